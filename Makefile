@@ -1,0 +1,39 @@
+# Thin driver over CMake: every target first installs the Debian packages that are missing.
+BUILD_DIR    := build
+SANITIZE_DIR := build-sanitize
+FUZZ_DIR     := build-fuzz
+FUZZ_SECONDS ?= 60
+JOBS         ?= $(shell nproc)
+
+.PHONY: all packages build run test bench fuzz clean
+
+all: build
+
+packages:
+	@tools/install-packages.sh debian-packages.txt
+
+build: packages
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/vornalit
+
+test: build
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNALIT_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	$(BUILD_DIR)/bench/core_bench
+
+fuzz: packages
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALIT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tick_fuzz
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/tick_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -1,0 +1,36 @@
+#include "core/tick.h"
+
+#include "runtime/arithmetic.h"
+#include "runtime/convert.h"
+
+#include <cmath>
+
+namespace vornalit {
+
+namespace {
+
+double readBound(const TickHost& host, int field)
+{
+    return checkFloat(std::fabs(textToNumber(host.GetBoundText(field))));
+}
+
+}  // namespace
+
+void RunTick(TickHost& host, IntervalKind kind, RandomSource& random)
+{
+    double lowerBound = readBound(host, 0);
+    double upperBound = readBound(host, 1);
+    if (lowerBound > upperBound) {
+        host.SetBoundText(0, numberToText(upperBound));
+        host.SetBoundText(1, numberToText(lowerBound));
+    }
+    // The draw uses what the fields hold now, so a moved bound is read back from its text.
+    lowerBound = readBound(host, 0);
+    upperBound = readBound(host, 1);
+
+    const DrawnValue drawn = DrawNumber(kind, lowerBound, upperBound, random);
+    host.RemoveFirstRow();
+    host.AppendRow(std::visit([](auto value) { return numberToText(value); }, drawn));
+}
+
+}  // namespace vornalit

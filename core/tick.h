@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/drawing.h"
+#include "runtime/random.h"
+
+#include <string>
+
+namespace vornalit {
+
+// What a tick needs from the window, or from plain values in tests.
+class TickHost {
+public:
+    virtual ~TickHost() = default;
+    virtual std::string GetBoundText(int field) const = 0;
+    virtual void SetBoundText(int field, const std::string& text) = 0;
+    virtual void RemoveFirstRow() = 0;
+    virtual void AppendRow(const std::string& text) = 0;
+};
+
+// Reads and orders the two bounds (writing them back exchanged when the first is the greater),
+// draws one number of the kind and rolls its text into the rows. An error stops the tick at the
+// failing step; what was done before stays done.
+void RunTick(TickHost& host, IntervalKind kind, RandomSource& random);
+
+}  // namespace vornalit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace vornalit {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;  // the next draw: a single, at least 0 and below 1
+};
+
+// Draws k / 2^24 with k uniform in [0, 2^24): every draw is exact in single precision and below 1.
+class RandomGenerator final : public RandomSource {
+public:
+    RandomGenerator();  // seeded as reseed() does
+    explicit RandomGenerator(std::uint32_t seed);
+
+    float next() override;
+
+    // Seeds from the system's entropy source mixed with the clock.
+    void reseed();
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace vornalit

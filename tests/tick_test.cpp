@@ -1,0 +1,144 @@
+#include "core/plain_tick_host.h"
+#include "core/tick.h"
+#include "tests/error_of.h"
+#include "tests/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+using namespace vornalit;
+
+namespace {
+
+constexpr float k625 = 0.0625F;  // scaled: 625
+constexpr float k2500 = 0.25F;   // scaled: 2500
+
+std::deque<std::string> blankRows(std::size_t count)
+{
+    return std::deque<std::string>(count, " ");
+}
+
+// Records the order of the host operations a tick makes.
+class RecordingHost final : public TickHost {
+public:
+    RecordingHost(std::string first, std::string second) : plain_(std::move(first), std::move(second)) {}
+
+    std::string GetBoundText(int field) const override
+    {
+        log_.push_back("get " + std::to_string(field));
+        return plain_.GetBoundText(field);
+    }
+    void SetBoundText(int field, const std::string& text) override
+    {
+        log_.push_back("set " + std::to_string(field) + " " + text);
+        plain_.SetBoundText(field, text);
+    }
+    void RemoveFirstRow() override
+    {
+        log_.emplace_back("remove");
+        plain_.RemoveFirstRow();
+    }
+    void AppendRow(const std::string& text) override
+    {
+        log_.push_back("append " + text);
+        plain_.AppendRow(text);
+    }
+
+    const std::vector<std::string>& log() const { return log_; }
+
+private:
+    PlainTickHost plain_;
+    mutable std::vector<std::string> log_;
+};
+
+}  // namespace
+
+TEST(RunTick, OrdersTheBoundsAndRollsTheNewNumberIn)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        IntervalKind kind;
+        std::vector<float> draws;
+        const char* firstAfter;
+        const char* secondAfter;
+        const char* newRow;
+    };
+    const Case cases[] = {
+        {"start values", "50", "500", IntervalKind::KindBelow, {k625}, "50", "500", "25"},
+        {"reversed bounds", "500", "50", IntervalKind::KindBetween, {k625}, "50", "500", "225"},
+        {"equal bounds stay", "70", "70", IntervalKind::KindAbove, {k625}, "70", "70", "135"},
+        {"a sign stays where nothing moves", "-70", "500", IntervalKind::KindBelow, {k625}, "-70", "500", "65"},
+        {"a moved bound loses its sign", "-90", "50", IntervalKind::KindBetween, {k625}, "50", "90", "75"},
+        {"the hidden field takes the greater", "900", "500", IntervalKind::KindBelow, {k625}, "500", "900", "125"},
+        {"moved bounds are read back from their texts", "3.4999999999999996", "1", IntervalKind::KindOutside,
+         {k625, k2500}, "1", "3,5", "3,5"},
+        {"decimal comma and trailing text", "2,5xyz", "500", IntervalKind::KindAbove, {k625}, "2,5xyz", "500", "7,5"},
+    };
+    for (const Case& c : cases) {
+        PlainTickHost host(c.first, c.second);
+        ScriptedRandom random(c.draws);
+        RunTick(host, c.kind, random);
+        EXPECT_EQ(host.GetBoundText(0), c.firstAfter) << c.name;
+        EXPECT_EQ(host.GetBoundText(1), c.secondAfter) << c.name;
+        std::deque<std::string> expectedRows = blankRows(6);
+        expectedRows.emplace_back(c.newRow);
+        EXPECT_EQ(host.rows().rows(), expectedRows) << c.name;
+    }
+}
+
+TEST(RunTick, ReadsBothFieldsTwiceAndDrawsBeforeTheListChanges)
+{
+    RecordingHost host("500", "50");
+    ScriptedRandom random({k625});
+    RunTick(host, IntervalKind::KindBetween, random);
+    const std::vector<std::string> expected = {"get 0",   "get 1", "set 0 50", "set 1 500", "get 0",
+                                               "get 1",   "remove", "append 225"};
+    EXPECT_EQ(host.log(), expected);
+}
+
+TEST(RunTick, KeepsSevenRowsWithTheNewestAtTheBottom)
+{
+    PlainTickHost host("50", "500");
+    ScriptedRandom random({0.0001F, 0.0002F, 0.0003F, 0.0004F, 0.0005F, 0.0006F, 0.0007F, 0.0008F, 0.0009F});
+    std::deque<std::string> expected = blankRows(RollingList::kRowCount);
+    for (const char* newRow : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        RunTick(host, IntervalKind::KindBelow, random);
+        expected.pop_front();
+        expected.emplace_back(newRow);
+        ASSERT_EQ(host.rows().rows(), expected);
+    }
+}
+
+TEST(RunTick, AnErrorStopsTheTickAndLeavesWhatWasDone)
+{
+    // The swap is written, then the draw fails: the texts stay written and the list untouched.
+    PlainTickHost swapped("5", "0.2");
+    ScriptedRandom random({k625});
+    EXPECT_EQ(errorOf([&] { RunTick(swapped, IntervalKind::KindBelow, random); }), ErrorKind::DivisionByZero);
+    EXPECT_EQ(swapped.GetBoundText(0), "0,2");
+    EXPECT_EQ(swapped.GetBoundText(1), "5");
+    EXPECT_EQ(swapped.rows().rows(), blankRows(RollingList::kRowCount));
+
+    PlainTickHost empty("", "500");
+    ScriptedRandom again({k625});
+    EXPECT_EQ(errorOf([&] { RunTick(empty, IntervalKind::KindBelow, again); }), ErrorKind::DivisionByZero);
+    EXPECT_EQ(empty.rows().rows(), blankRows(RollingList::kRowCount));
+
+    PlainTickHost huge("1e999", "500");
+    ScriptedRandom unused({});
+    EXPECT_EQ(errorOf([&] { RunTick(huge, IntervalKind::KindBelow, unused); }), ErrorKind::Overflow);
+}
+
+TEST(RunTick, FailsOnAListWithNoRowAfterDrawing)
+{
+    PlainTickHost host("50", "500", RollingList(std::deque<std::string>{}));
+    ScriptedRandom random({k625});
+    EXPECT_EQ(errorOf([&] { RunTick(host, IntervalKind::KindBelow, random); }), ErrorKind::ControlFailure);
+    EXPECT_EQ(random.taken(), 1U);
+    EXPECT_TRUE(host.rows().rows().empty());
+}
