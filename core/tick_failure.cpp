@@ -17,7 +17,7 @@ std::string describeTickFailure(IntervalKind kind, ErrorKind error)
     case ErrorKind::DivisionByZero:
         // The divisor of the kind rounded to 0: its bound, or for KindBetween the gap, is below 1.
         if (kind == IntervalKind::KindBetween) {
-            return "Границите трябва да се различават поне с 1.";
+            return "Разликата на границите е под 1.";
         }
         if (kind == IntervalKind::KindOutside) {
             return "Двете граници трябва да са поне 1.";

@@ -1,0 +1,339 @@
+#include "core/tick.h"
+#include "tests/scripted_random.h"
+#include "ui/bound_field.h"
+#include "ui/build_settings.h"
+#include "ui/main_form.h"
+#include "ui/task_texts.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vornalit;
+
+namespace {
+
+class WindowTest : public testing::Test {
+protected:
+    template <typename Control = QWidget>
+    Control* control(const char* name)
+    {
+        auto* found = form.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QLineEdit* field(int index) { return control<QLineEdit>(index == 0 ? "Text2(0)" : "Text2(1)"); }
+    QListWidget* list() { return control<QListWidget>("List1"); }
+    QLabel* failureLine() { return control<QLabel>("FailureLine"); }
+
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int row = 0; row < list()->count(); ++row) {
+            texts << list()->item(row)->text();
+        }
+        return texts;
+    }
+
+    void type(const char* fieldName, const QString& text)
+    {
+        auto* edit = control<QLineEdit>(fieldName);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    void clickOption(int index)
+    {
+        QTest::mouseClick(control<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index))), Qt::LeftButton);
+    }
+
+    static QString accessibleName(QWidget* widget)
+    {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+
+    MainForm form;
+};
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+}  // namespace
+
+TEST_F(WindowTest, OpensAsTheWindowDescriptionHasIt)
+{
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kWebAddress) + " Математика - случайни числа, вид интервал");
+    EXPECT_EQ(form.minimumSize(), QSize(481, 424));
+    EXPECT_EQ(form.maximumSize(), QSize(481, 424));
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 192, 255));
+    const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
+
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        EXPECT_EQ(child->font().family(), "Times New Roman") << child->objectName().toStdString();
+        EXPECT_EQ(child->font().pointSize(), 12) << child->objectName().toStdString();
+    }
+
+    struct Placement {
+        const char* name;
+        QRect area;
+        bool visible;
+    };
+    const Placement placements[] = {
+        {"Label1(0)", twips(600, 0, 5895, 375), true},       {"Label1(1)", twips(1320, 3600, 1815, 375), true},
+        {"Text2(0)", twips(3120, 3600, 615, 405), true},     {"Text2(1)", twips(4200, 3600, 615, 405), false},
+        {"Label1(2)", twips(4800, 3600, 1815, 375), false},  {"Frame1", twips(240, 360, 2295, 1575), true},
+        {"Option1(0)", twips(120, 300, 2055, 300), true},    {"Option1(3)", twips(120, 1200, 2055, 300), true},
+        {"Command1(0)", twips(3000, 600, 1815, 375), true},  {"Command1(1)", twips(4920, 1080, 1815, 375), true},
+        {"List1", twips(240, 2040, 975, 2055), true},        {"Picture1", twips(1680, 2040, 4815, 1575), true},
+        {"Picture2(0)", twips(5520, 1680, 975, 735), false}, {"Picture2(3)", twips(5880, 2040, 975, 735), false},
+        {"Text1(0)", twips(120, 4200, 6975, 2055), true},    {"Text1(1)", twips(600, 4680, 6735, 1815), false},
+    };
+    for (const Placement& placement : placements) {
+        QWidget* widget = control(placement.name);
+        EXPECT_EQ(widget->geometry(), placement.area) << placement.name;
+        EXPECT_EQ(widget->isVisibleTo(&form), placement.visible) << placement.name;
+    }
+    EXPECT_EQ(control<QLabel>("Label1(0)")->text(), "Ворналит");
+    EXPECT_EQ(control<QLabel>("Label1(0)")->palette().color(QPalette::Window), QColor(255, 192, 128));
+    EXPECT_EQ(control<QRadioButton>("Option1(2)")->text(), "Между граници");
+    EXPECT_EQ(control<QRadioButton>("Option1(2)")->palette().color(QPalette::Button), QColor(128, 128, 255));
+    EXPECT_EQ(control<QGroupBox>("Frame1")->title(), "Вид интервал");
+    EXPECT_EQ(control<QPushButton>("Command1(0)")->text(), "Изведи числа");
+    EXPECT_EQ(control<QPushButton>("Command1(1)")->text(), "Пауза");
+}
+
+TEST_F(WindowTest, StartsWithTheFirstKindChosenAndDrawing)
+{
+    EXPECT_EQ(form.intervalKind(), IntervalKind::KindBelow);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(control<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index)))->isChecked(), index == 0);
+    }
+    EXPECT_EQ(control<QLabel>("Label1(1)")->text(), "граница");
+    EXPECT_EQ(control<QLabel>("Label1(2)")->text(), "Горна граница");
+    EXPECT_EQ(field(0)->text(), "50");
+    EXPECT_EQ(field(1)->text(), "500");
+    EXPECT_EQ(rows(), QStringList(7, " "));
+    auto* timer = form.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    EXPECT_TRUE(failureLine()->text().isEmpty());
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.focusWidget(), control("Text1(0)"));
+    EXPECT_FALSE(control("Text1(1)")->isVisible());
+}
+
+TEST_F(WindowTest, EachOptionSwitchesTheLabelsTheSecondFieldAndThePicture)
+{
+    struct Layout {
+        int option;
+        const char* lowerCaption;
+        bool twoBounds;
+    };
+    for (const Layout& layout : {Layout{2, "Долна граница", true}, Layout{0, "граница", false},
+                                 Layout{3, "Долна граница", true}, Layout{1, "граница", false},
+                                 Layout{1, "граница", false}}) {
+        clickOption(layout.option);
+        EXPECT_EQ(static_cast<int>(form.intervalKind()), layout.option);
+        EXPECT_EQ(control<QLabel>("Label1(1)")->text(), layout.lowerCaption);
+        EXPECT_EQ(field(1)->isVisibleTo(&form), layout.twoBounds);
+        EXPECT_EQ(control("Label1(2)")->isVisibleTo(&form), layout.twoBounds);
+        EXPECT_EQ(control<QLabel>("Label1(2)")->text(), "Горна граница");
+        EXPECT_EQ(field(1)->text(), "500");
+        const QPixmap held = control<QLabel>(qPrintable(QStringLiteral("Picture2(%1)").arg(layout.option)))->pixmap();
+        EXPECT_EQ(control<QLabel>("Picture1")->pixmap().cacheKey(), held.cacheKey());
+    }
+    EXPECT_EQ(rows(), QStringList(7, " ")) << "choosing a kind draws nothing";
+}
+
+TEST_F(WindowTest, TheOptionsWorkFromTheKeyboard)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* first = control<QRadioButton>("Option1(0)");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(form.intervalKind(), IntervalKind::KindAbove);
+    QTest::keyClick(control("Option1(1)"), Qt::Key_Down);
+    EXPECT_EQ(form.intervalKind(), IntervalKind::KindBetween);
+    EXPECT_TRUE(field(1)->isVisibleTo(&form));
+}
+
+TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
+{
+    auto* timer = form.findChild<QTimer*>();
+    QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    clickOption(2);
+    EXPECT_EQ(rows(), QStringList(7, " ")) << "pausing and choosing leave the list alone";
+    auto* start = control("Command1(0)");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    EXPECT_TRUE(timer->isActive());
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+}
+
+TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
+{
+    // With one bound shown, a greater first bound moves into the hidden field.
+    type("Text2(0)", "900");
+    ScriptedRandom random({0.0625F});
+    RunTick(form, IntervalKind::KindBelow, random);
+    EXPECT_EQ(field(0)->text(), "500");
+    EXPECT_EQ(field(1)->text(), "900");
+    EXPECT_EQ(rows().last(), "125");
+
+    for (int tick = 0; tick < 7; ++tick) {
+        form.drawNextNumber();
+    }
+    ASSERT_EQ(list()->count(), 7);
+    for (const QString& row : rows()) {
+        const int value = row.toInt();
+        EXPECT_TRUE(value >= 0 && value < 500) << row.toStdString();
+    }
+}
+
+TEST_F(WindowTest, TypingStopsAtTheLimitButWrittenTextsStayWhole)
+{
+    type("Text2(0)", "1234");
+    EXPECT_EQ(field(0)->text(), "123");
+    type("Text2(1)", "12345");
+    EXPECT_EQ(field(1)->text(), "1234");
+
+    QGuiApplication::clipboard()->setText("98765");
+    field(0)->selectAll();
+    field(0)->paste();
+    EXPECT_EQ(field(0)->text(), "123") << "a paste past the limit is refused";
+
+    form.SetBoundText(0, "1E+15");
+    EXPECT_EQ(form.GetBoundText(0), "1E+15");
+    auto* edit = field(0);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_7);
+    EXPECT_EQ(edit->text(), "1E+15") << "typing does not lengthen a long written text";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "1E+");
+    QTest::keyClick(edit, Qt::Key_1);
+    EXPECT_EQ(edit->text(), "1E+") << "once shortened to the limit, the limit holds";
+}
+
+TEST_F(WindowTest, TheTaskStatementIsLocked)
+{
+    auto* task = control<QPlainTextEdit>("Text1(0)");
+    const QString statement = QString::fromUtf8(kTaskStatement).replace("\r\n", "\n");
+    EXPECT_EQ(task->toPlainText(), statement);
+    EXPECT_EQ(task->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(task->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    task->setFocus();
+    QTest::keyClicks(task, "abc");
+    QTest::keyClick(task, Qt::Key_Delete);
+    EXPECT_EQ(task->toPlainText(), statement);
+    QTest::keyClick(task, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(task->textCursor().hasSelection());
+    EXPECT_EQ(control<QPlainTextEdit>("Text1(1)")->toPlainText(), QString::fromUtf8(kQuotation).replace("\r\n", "\n"));
+}
+
+TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
+{
+    type("Text2(0)", "");
+    form.drawNextNumber();
+    EXPECT_EQ(failureLine()->text(), "Границата трябва да е поне 1.");
+    EXPECT_EQ(accessibleName(failureLine()), failureLine()->text());
+    EXPECT_EQ(rows(), QStringList(7, " ")) << "a failed draw leaves the list as it was";
+
+    clickOption(2);
+    type("Text2(0)", "70");
+    type("Text2(1)", "70");
+    form.drawNextNumber();
+    EXPECT_EQ(failureLine()->text(), "Разликата на границите е под 1.");
+
+    type("Text2(1)", "500");
+    form.drawNextNumber();
+    EXPECT_TRUE(failureLine()->text().isEmpty());
+    EXPECT_NE(rows().last(), " ");
+}
+
+TEST_F(WindowTest, FieldsListAndPictureCarryAccessibleNames)
+{
+    EXPECT_EQ(accessibleName(field(0)), "граница");
+    clickOption(3);
+    EXPECT_EQ(accessibleName(field(0)), "Долна граница");
+    EXPECT_EQ(accessibleName(field(1)), "Горна граница");
+    EXPECT_FALSE(accessibleName(list()).isEmpty());
+    EXPECT_FALSE(accessibleName(control("Picture1")).isEmpty());
+}
+
+TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
+{
+    std::mt19937 engine(5);
+    const QStringList texts = {"", "-", "+", "0", "1", "50", "-90", "abc", "2,5", "9e9", "1e99", "1e999",
+                               "0.4", ".", "e5", "999", "7", "1E+", "-0", ","};
+    const auto pick = [&](int count) { return static_cast<int>(engine() % static_cast<unsigned>(count)); };
+    auto* timer = form.findChild<QTimer*>();
+    int draws = 0;
+    int failures = 0;
+    for (int step = 0; step < 4000; ++step) {
+        switch (pick(6)) {
+        case 0:
+            clickOption(pick(4));
+            break;
+        case 1:
+            type(pick(2) == 0 || !field(1)->isVisibleTo(&form) ? "Text2(0)" : "Text2(1)", texts[pick(texts.size())]);
+            break;
+        case 2:
+            QTest::mouseClick(control(pick(2) == 0 ? "Command1(0)" : "Command1(1)"), Qt::LeftButton);
+            break;
+        default:
+            if (timer->isActive()) {
+                QListWidgetItem* newestBefore = list()->item(list()->count() - 1);
+                form.drawNextNumber();
+                const bool drew = list()->item(list()->count() - 1) != newestBefore;
+                ASSERT_EQ(failureLine()->text().isEmpty(), drew) << "step " << step;
+                (drew ? draws : failures)++;
+            }
+        }
+        ASSERT_EQ(list()->count(), 7) << "step " << step;
+    }
+    EXPECT_GT(draws, 100);
+    EXPECT_GT(failures, 100);
+    type("Text2(0)", "50");
+    form.SetBoundText(1, "500");
+    form.drawNextNumber();
+    EXPECT_TRUE(failureLine()->text().isEmpty());
+}
+
+TEST_F(WindowTest, SavesAPictureOfTheWindow)
+{
+    for (int tick = 0; tick < 4; ++tick) {
+        form.drawNextNumber();
+    }
+    EXPECT_TRUE(form.grab().save(QStringLiteral("window.png")));
+}
