@@ -4,10 +4,12 @@
 #include "runtime/error.h"
 #include "ui/bound_field.h"
 #include "ui/build_settings.h"
+#include "ui/interval_pictures.h"
 #include "ui/task_texts.h"
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -104,6 +106,7 @@ MainForm::MainForm(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QString::fromUtf8(kWebAddress) + QStringLiteral(" Математика - случайни числа, вид интервал"));
+    setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     setFixedSize(kClientSize);
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     fillBackground(this, kWindowColour);
@@ -181,9 +184,11 @@ void MainForm::createPictures()
     Picture1->setBackgroundRole(QPalette::Button);
     Picture1->setAutoFillBackground(true);
     Picture1->setAccessibleName(QStringLiteral("Картина на интервала"));
+    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF());
     for (int index = 0; index < 4; ++index) {
         auto* holder = placed(new QLabel(this), indexed("Picture2", index),
                               {5520 + 120 * index, 1680 + 120 * index, 975, 735});
+        holder->setPixmap(pictures[static_cast<std::size_t>(index)]);
         holder->hide();
         Picture2[static_cast<std::size_t>(index)] = holder;
     }
