@@ -5,7 +5,7 @@ FUZZ_DIR     := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 
-.PHONY: all packages build run test bench fuzz clean
+.PHONY: all packages build run test bench fuzz deb clean
 
 all: build
 
@@ -34,6 +34,9 @@ fuzz: packages
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tick_fuzz
 	mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/tick_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -1,3 +1,4 @@
+#include "ui/build_settings.h"
 #include "ui/main_form.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(vornalit::kDesktopEntryName));
     vornalit::MainForm form;
     form.show();
     return QApplication::exec();
