@@ -28,6 +28,7 @@ test: build
 bench: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	$(BUILD_DIR)/bench/core_bench
+	$(BUILD_DIR)/bench/startup_bench
 
 fuzz: packages
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALIT_FUZZ=ON

@@ -63,31 +63,16 @@ public:
         return count;
     }
 
-    // The row near y that is dark from left to right, or -1.
-    int darkRowNear(int y, int left, int right) const
+    // The row (Horizontal) or column (Vertical) near `at` that is dark from `from` to `to`, or -1.
+    int darkLineNear(Qt::Orientation orientation, int at, int from, int to) const
     {
-        for (int row = y - kTolerance; row <= y + kTolerance; ++row) {
+        for (int line = at - kTolerance; line <= at + kTolerance; ++line) {
             bool whole = true;
-            for (int x = left + kTolerance; x <= right - kTolerance; ++x) {
-                whole = whole && dark(x, row);
+            for (int along = from + kTolerance; along <= to - kTolerance; ++along) {
+                whole = whole && (orientation == Qt::Horizontal ? dark(along, line) : dark(line, along));
             }
             if (whole) {
-                return row;
-            }
-        }
-        return -1;
-    }
-
-    // The column near x that is dark from top to bottom, or -1.
-    int darkColumnNear(int x, int top, int bottom) const
-    {
-        for (int column = x - kTolerance; column <= x + kTolerance; ++column) {
-            bool whole = true;
-            for (int y = top + kTolerance; y <= bottom - kTolerance; ++y) {
-                whole = whole && dark(column, y);
-            }
-            if (whole) {
-                return column;
+                return line;
             }
         }
         return -1;
@@ -110,17 +95,18 @@ TEST(IntervalPictures, FollowTheTableOfElements)
         const Picture picture(pictures[static_cast<std::size_t>(kind)].toImage());
         ASSERT_EQ(picture.image().size(), QSize(300, 100));
 
-        const int lineRow = picture.darkRowNear(diagram.lineY, diagram.lineLeft, diagram.lineRight);
+        const int lineRow = picture.darkLineNear(Qt::Horizontal, diagram.lineY, diagram.lineLeft, diagram.lineRight);
         ASSERT_GE(lineRow, 0) << "the number line";
         EXPECT_FALSE(picture.dark(diagram.lineLeft - kTolerance - 1, lineRow));
         EXPECT_FALSE(picture.dark(diagram.lineRight + kTolerance + 1, lineRow));
 
         std::set<int> stepColumns;
         for (const Step& step : diagram.steps) {
-            const int column = picture.darkColumnNear(step.x, step.top, diagram.lineY);
+            const int column = picture.darkLineNear(Qt::Vertical, step.x, step.top, diagram.lineY);
             EXPECT_GE(column, 0) << "the vertical at " << step.x;
             stepColumns.insert(column);
-            EXPECT_GE(picture.darkRowNear(step.top, std::min(step.x, step.head) + 8, std::max(step.x, step.head) - 8), 0)
+            EXPECT_GE(picture.darkLineNear(Qt::Horizontal, step.top, std::min(step.x, step.head) + 8,
+                                           std::max(step.x, step.head) - 8), 0)
                 << "the arrow from " << step.x;
             // Tall just behind the tip, nothing just beyond it.
             EXPECT_GE(picture.columnRun(step.head - 5 * step.direction, step.top), 5) << "the head at " << step.head;

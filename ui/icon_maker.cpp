@@ -29,8 +29,8 @@ QImage render(const QString& drawing, int size)
 std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t count)
 {
     struct Box {
-        std::size_t begin;
-        std::size_t end;
+        std::ptrdiff_t begin;
+        std::ptrdiff_t end;
     };
     const auto channel = [](QRgb colour, int which) {
         return which == 0 ? qRed(colour) : which == 1 ? qGreen(colour) : qBlue(colour);
@@ -49,7 +49,7 @@ std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t count)
         return best;
     };
 
-    std::vector<Box> boxes = {{0, colours.size()}};
+    std::vector<Box> boxes = {{0, static_cast<std::ptrdiff_t>(colours.size())}};
     while (boxes.size() < count) {
         std::size_t split = boxes.size();
         int splitChannel = 0;
@@ -69,7 +69,7 @@ std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t count)
         Box& box = boxes[split];
         std::stable_sort(colours.begin() + box.begin, colours.begin() + box.end,
                          [&](QRgb a, QRgb b) { return channel(a, splitChannel) < channel(b, splitChannel); });
-        const std::size_t middle = box.begin + (box.end - box.begin) / 2;
+        const std::ptrdiff_t middle = box.begin + (box.end - box.begin) / 2;
         boxes.push_back({middle, box.end});
         box.end = middle;
     }
@@ -77,12 +77,12 @@ std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t count)
     std::vector<QRgb> palette;
     for (const Box& box : boxes) {
         long sum[3] = {0, 0, 0};
-        for (std::size_t i = box.begin; i < box.end; ++i) {
+        for (auto colour = colours.begin() + box.begin; colour != colours.begin() + box.end; ++colour) {
             for (int c = 0; c < 3; ++c) {
-                sum[c] += channel(colours[i], c);
+                sum[c] += channel(*colour, c);
             }
         }
-        const auto n = static_cast<long>(box.end - box.begin);
+        const long n = box.end - box.begin;
         palette.push_back(qRgb(static_cast<int>((sum[0] + n / 2) / n), static_cast<int>((sum[1] + n / 2) / n),
                                static_cast<int>((sum[2] + n / 2) / n)));
     }

@@ -88,14 +88,15 @@ QString buttonFace(QRgb colour)
         .arg(face);
 }
 
-QPlainTextEdit* lockedText(const char* text, QWidget* parent)
+// Placed before it gets its text, so that the text is laid out once, at the box's width.
+QPlainTextEdit* lockedText(const char* text, const QString& name, Twips area, QWidget* parent)
 {
-    auto* box = new QPlainTextEdit(parent);
-    box->setPlainText(QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    auto* box = placed(new QPlainTextEdit(parent), name, area);
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setPlainText(QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     return box;
 }
 
@@ -209,9 +210,9 @@ void MainForm::createBoundRow()
 
 void MainForm::createTaskTexts()
 {
-    Text1[0] = placed(lockedText(kTaskStatement, this), indexed("Text1", 0), {120, 4200, 6975, 2055});
+    Text1[0] = lockedText(kTaskStatement, indexed("Text1", 0), {120, 4200, 6975, 2055}, this);
     Text1[0]->setAccessibleName(QStringLiteral("Задача"));
-    Text1[1] = placed(lockedText(kQuotation, this), indexed("Text1", 1), {600, 4680, 6735, 1815});
+    Text1[1] = lockedText(kQuotation, indexed("Text1", 1), {600, 4680, 6735, 1815}, this);
     Text1[1]->hide();
 }
 
