@@ -168,17 +168,29 @@ TEST_F(WindowTest, EachOptionSwitchesTheLabelsTheSecondFieldAndThePicture)
     EXPECT_EQ(rows(), QStringList(7, " ")) << "choosing a kind draws nothing";
 }
 
-TEST_F(WindowTest, TheOptionsWorkFromTheKeyboard)
+TEST_F(WindowTest, WorksFromTheKeyboardInTheOrderOfTheTabIndexes)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* first = control<QRadioButton>("Option1(0)");
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Down);
+    const auto tabbedThrough = [this] {
+        QStringList names;
+        for (int press = 0; press < 7; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    control("Text1(0)")->setFocus();
+    EXPECT_EQ(tabbedThrough(), QStringList({"Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)",
+                                            "Text1(0)", "Option1(0)"}));
+
+    // The arrows move through the options and choose them.
+    QTest::keyClick(control("Option1(0)"), Qt::Key_Down);
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindAbove);
     QTest::keyClick(control("Option1(1)"), Qt::Key_Down);
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindBetween);
-    EXPECT_TRUE(field(1)->isVisibleTo(&form));
+    EXPECT_EQ(tabbedThrough(), QStringList({"Text2(0)", "Text2(1)", "List1", "Command1(0)", "Command1(1)",
+                                            "Text1(0)", "Option1(2)"}));
 }
 
 TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)

@@ -93,6 +93,7 @@ QPlainTextEdit* lockedText(const char* text, const QString& name, Twips area, QW
 {
     auto* box = placed(new QPlainTextEdit(parent), name, area);
     box->setReadOnly(true);
+    box->setTabChangesFocus(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
