@@ -301,6 +301,8 @@ TEST_F(WindowTest, FieldsListAndPictureCarryAccessibleNames)
     EXPECT_EQ(accessibleName(field(1)), "Горна граница");
     EXPECT_FALSE(accessibleName(list()).isEmpty());
     EXPECT_FALSE(accessibleName(control("Picture1")).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Picture1"))->text(QAccessible::Description),
+              "Допустими са числата под долната и над горната граница.");
 }
 
 TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)

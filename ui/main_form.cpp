@@ -254,6 +254,11 @@ void MainForm::chooseKind(int index)
     ShowBoundFields();
     // The same picture object as the hidden holder's: QPixmap shares its data, nothing is copied.
     Picture1->setPixmap(Picture2.at(static_cast<std::size_t>(index))->pixmap());
+    const QString admitted[] = {QStringLiteral("Допустими са числата под границата."),
+                                QStringLiteral("Допустими са числата над границата."),
+                                QStringLiteral("Допустими са числата между долната и горната граница."),
+                                QStringLiteral("Допустими са числата под долната и над горната граница.")};
+    Picture1->setAccessibleDescription(admitted[index]);
 }
 
 void MainForm::ShowBoundFields()
