@@ -1,5 +1,6 @@
 #include "ui/main_form.h"
 
+#include "core/rolling_list.h"
 #include "core/tick_failure.h"
 #include "runtime/error.h"
 #include "ui/bound_field.h"
@@ -46,7 +47,6 @@ constexpr QRgb kStartColour = qRgb(0, 255, 0);
 constexpr QRgb kPauseColour = qRgb(255, 0, 0);
 constexpr QRgb kFailureColour = qRgb(160, 0, 0);
 constexpr int kTickMilliseconds = 500;
-constexpr int kRowCount = 7;
 
 // Buttons fill with the Button role and other widgets with Window: the widget's own role serves both.
 void fillBackground(QWidget* widget, QRgb colour)
@@ -88,7 +88,6 @@ QString buttonFace(QRgb colour)
         .arg(face);
 }
 
-// Placed before it gets its text, so that the text is laid out once, at the box's width.
 QPlainTextEdit* lockedText(const char* text, const QString& name, Twips area, QWidget* parent)
 {
     auto* box = placed(new QPlainTextEdit(parent), name, area);
@@ -172,7 +171,7 @@ void MainForm::createResultList()
     List1->setAccessibleName(QStringLiteral("Изтеглени числа"));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setUniformItemSizes(true);
-    for (int row = 0; row < kRowCount; ++row) {
+    for (std::size_t row = 0; row < RollingList::kRowCount; ++row) {
         List1->addItem(QStringLiteral(" "));
     }
 }
@@ -229,10 +228,10 @@ void MainForm::createFailureLine()
 
 void MainForm::setTabOrderAsIndexed()
 {
-    const QWidget* order[] = {Text1[0],   Text1[1], Option1[0], Option1[1],  Option1[2],  Option1[3],
-                              Text2[0],   Text2[1], List1,      Command1[0], Command1[1]};
+    QWidget* const order[] = {Text1[0], Text1[1], Option1[0], Option1[1],  Option1[2],  Option1[3],
+                              Text2[0], Text2[1], List1,      Command1[0], Command1[1]};
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
