@@ -62,6 +62,9 @@ protected:
         QTest::mouseClick(control<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index))), Qt::LeftButton);
     }
 
+    // Stops the window's own ticks, for tests that run the ticks themselves or look at the list.
+    void holdTicks() { form.findChild<QTimer*>()->stop(); }
+
     static QString accessibleName(QWidget* widget)
     {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -143,10 +146,13 @@ TEST_F(WindowTest, StartsWithTheFirstKindChosenAndDrawing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.focusWidget(), control("Text1(0)"));
     EXPECT_FALSE(control("Text1(1)")->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return rows().last() != " "; }, 5000)) << "the timer draws without a button";
+    EXPECT_EQ(rows().first(), " ");
 }
 
 TEST_F(WindowTest, EachOptionSwitchesTheLabelsTheSecondFieldAndThePicture)
 {
+    holdTicks();
     struct Layout {
         int option;
         const char* lowerCaption;
@@ -198,10 +204,11 @@ TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
     auto* timer = form.findChild<QTimer*>();
     QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
+    const QStringList paused = rows();
     QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
     clickOption(2);
-    EXPECT_EQ(rows(), QStringList(7, " ")) << "pausing and choosing leave the list alone";
+    EXPECT_EQ(rows(), paused) << "pausing and choosing leave the list alone";
     auto* start = control("Command1(0)");
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Space);
@@ -213,6 +220,7 @@ TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
 
 TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
 {
+    holdTicks();
     // With one bound shown, a greater first bound moves into the hidden field.
     type("Text2(0)", "900");
     ScriptedRandom random({0.0625F});
@@ -275,6 +283,7 @@ TEST_F(WindowTest, TheTaskStatementIsLocked)
 
 TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
 {
+    holdTicks();
     type("Text2(0)", "");
     form.drawNextNumber();
     EXPECT_EQ(failureLine()->text(), "Границата трябва да е поне 1.");
@@ -346,6 +355,7 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
 
 TEST_F(WindowTest, SavesAPictureOfTheWindow)
 {
+    holdTicks();
     for (int tick = 0; tick < 4; ++tick) {
         form.drawNextNumber();
     }
