@@ -1,22 +1,8 @@
 #include "core/plain_tick_host.h"
 
-#include "runtime/error.h"
-
 #include <utility>
 
 namespace vornalit {
-
-namespace {
-
-std::size_t fieldIndex(int field)
-{
-    if (field != 0 && field != 1) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
-    }
-    return static_cast<std::size_t>(field);
-}
-
-}  // namespace
 
 PlainTickHost::PlainTickHost(std::string firstBound, std::string secondBound, RollingList rows)
     : bounds_{std::move(firstBound), std::move(secondBound)}, rows_(std::move(rows))
@@ -25,12 +11,12 @@ PlainTickHost::PlainTickHost(std::string firstBound, std::string secondBound, Ro
 
 std::string PlainTickHost::GetBoundText(int field) const
 {
-    return bounds_[fieldIndex(field)];
+    return bounds_[boundFieldIndex(field)];
 }
 
 void PlainTickHost::SetBoundText(int field, const std::string& text)
 {
-    bounds_[fieldIndex(field)] = text;
+    bounds_[boundFieldIndex(field)] = text;
 }
 
 void PlainTickHost::RemoveFirstRow()

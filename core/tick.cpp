@@ -2,6 +2,7 @@
 
 #include "runtime/arithmetic.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
 
 #include <cmath>
 
@@ -15,6 +16,14 @@ double readBound(const TickHost& host, int field)
 }
 
 }  // namespace
+
+std::size_t boundFieldIndex(int field)
+{
+    if (field != 0 && field != 1) {
+        throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
+    }
+    return static_cast<std::size_t>(field);
+}
 
 void RunTick(TickHost& host, IntervalKind kind, RandomSource& random)
 {

@@ -3,6 +3,7 @@
 #include "core/drawing.h"
 #include "runtime/random.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vornalit {
@@ -16,6 +17,10 @@ public:
     virtual void RemoveFirstRow() = 0;
     virtual void AppendRow(const std::string& text) = 0;
 };
+
+// The index of a bound field, 0 or 1, for a host's arrays; any other raises ControlFailure, as a
+// control that is not there would.
+std::size_t boundFieldIndex(int field);
 
 // Reads and orders the two bounds (writing them back exchanged when the first is the greater),
 // draws one number of the kind and rolls its text into the rows. An error stops the tick at the

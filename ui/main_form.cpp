@@ -309,10 +309,7 @@ void MainForm::showTickFailure(const QString& message)
 
 BoundField* MainForm::boundField(int field) const
 {
-    if (field != 0 && field != 1) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
-    }
-    return Text2[static_cast<std::size_t>(field)];
+    return Text2[boundFieldIndex(field)];
 }
 
 std::string MainForm::GetBoundText(int field) const
