@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         return runChild(argc, argv);
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 41;
     std::vector<double> formTimes;
     std::vector<double> bareTimes;
     std::vector<double> formMemory;
