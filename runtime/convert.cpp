@@ -165,8 +165,8 @@ std::string numberToText(double value)
 
     std::string text = value < 0 ? "-" : "";
     constexpr int kFirstExponentForm = 15;
-    constexpr int kLastFixedNegative = -4;
-    if (exponent >= kFirstExponentForm || exponent < kLastFixedNegative) {
+    constexpr int kLowestFixedExponent = -4;
+    if (exponent >= kFirstExponentForm || exponent < kLowestFixedExponent) {
         text += digits[0];
         if (digits.size() > 1) {
             text += ',';
