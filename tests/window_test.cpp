@@ -1,6 +1,5 @@
 #include "core/tick.h"
 #include "tests/scripted_random.h"
-#include "ui/bound_field.h"
 #include "ui/build_settings.h"
 #include "ui/main_form.h"
 #include "ui/task_texts.h"
@@ -10,6 +9,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>

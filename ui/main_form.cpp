@@ -300,7 +300,6 @@ void MainForm::showTickFailure(const QString& message)
         return;
     }
     failureLine_->setText(message);
-    failureLine_->setAccessibleName(message);
     if (!message.isEmpty()) {
         QAccessibleEvent alert(failureLine_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
