@@ -4,6 +4,9 @@ SANITIZE_DIR := build-sanitize
 FUZZ_DIR     := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
+# make run WEB_ADDRESS=www.example.bg puts another web address at the head of the caption.
+WEB_ADDRESS  ?=
+SETTINGS     := $(if $(WEB_ADDRESS),-DVORNALIT_WEB_ADDRESS=$(WEB_ADDRESS))
 
 .PHONY: all packages build run test bench fuzz deb clean
 
@@ -13,20 +16,21 @@ packages:
 	@tools/install-packages.sh debian-packages.txt
 
 build: packages
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) $(CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/vornalit
 
+test: CONFIGURE := -DBUILD_TESTING=ON
 test: build
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNALIT_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVORNALIT_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+bench: CONFIGURE := -DVORNALIT_BENCHMARKS=ON
 bench: build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	$(BUILD_DIR)/bench/core_bench
 	$(BUILD_DIR)/bench/startup_bench
 

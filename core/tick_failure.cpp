@@ -1,12 +1,14 @@
 #include "core/tick_failure.h"
 
+#include "runtime/error.h"
+
 namespace vornalit {
 
 namespace {
 
-bool hasTwoBounds(IntervalKind kind)
+std::array<std::string, 2> boundTexts(const TickHost& host)
 {
-    return kind == IntervalKind::KindBetween || kind == IntervalKind::KindOutside;
+    return {host.GetBoundText(0), host.GetBoundText(1)};
 }
 
 }  // namespace
@@ -30,6 +32,22 @@ std::string describeTickFailure(IntervalKind kind, ErrorKind error)
         break;
     }
     return "Числото не може да бъде изтеглено.";
+}
+
+const std::string& FailureLine::runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random)
+{
+    const bool inputAsWhenShown = !message_.empty() && kind == kind_ && boundTexts(host) == bounds_;
+    try {
+        RunTick(host, kind, random);
+        if (!inputAsWhenShown) {
+            message_.clear();
+        }
+    } catch (const RuntimeError& error) {
+        message_ = describeTickFailure(kind, error.kind());
+        kind_ = kind;
+        bounds_ = boundTexts(host);
+    }
+    return message_;
 }
 
 }  // namespace vornalit

@@ -1,5 +1,6 @@
 #include "core/plain_tick_host.h"
 #include "core/tick.h"
+#include "core/tick_failure.h"
 #include "tests/error_of.h"
 #include "tests/scripted_random.h"
 
@@ -141,4 +142,31 @@ TEST(RunTick, FailsOnAListWithNoRowAfterDrawing)
     EXPECT_EQ(errorOf([&] { RunTick(host, IntervalKind::KindBelow, random); }), ErrorKind::ControlFailure);
     EXPECT_EQ(random.taken(), 1U);
     EXPECT_TRUE(host.rows().rows().empty());
+}
+
+TEST(FailureLine, KeepsItsMessageUntilATickSucceedsOnChangedInput)
+{
+    // KindOutside with an empty first field: an even parity draw fails, an odd one succeeds.
+    constexpr float kEven = 0.0F;
+    constexpr float kOdd = 0.0001F;
+    PlainTickHost host("", "500");
+    FailureLine line;
+    ScriptedRandom random({kEven, k625, kOdd, k625, kEven, k625, kOdd, k625, kOdd, k625});
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.")
+        << "a success on the same input keeps the message";
+    EXPECT_EQ(host.rows().rows().back(), "625");
+
+    host.SetBoundText(0, "0");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.")
+        << "a failure on changed input shows its message";
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.");
+    host.SetBoundText(0, "50");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "") << "mended input clears it";
+
+    PlainTickHost below("", "500");
+    FailureLine other;
+    ScriptedRandom draws({k625, k625, k625});
+    EXPECT_FALSE(other.runTickThrough(below, IntervalKind::KindBelow, draws).empty());
+    EXPECT_EQ(other.runTickThrough(below, IntervalKind::KindOutside, draws), "") << "so does another kind";
 }

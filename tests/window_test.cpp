@@ -2,7 +2,7 @@
 #include "tests/scripted_random.h"
 #include "ui/build_settings.h"
 #include "ui/main_form.h"
-#include "ui/task_texts.h"
+#include "form/task_texts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -158,9 +158,10 @@ TEST_F(WindowTest, EachOptionSwitchesTheLabelsTheSecondFieldAndThePicture)
         const char* lowerCaption;
         bool twoBounds;
     };
-    for (const Layout& layout : {Layout{2, "Долна граница", true}, Layout{0, "граница", false},
-                                 Layout{3, "Долна граница", true}, Layout{1, "граница", false},
-                                 Layout{1, "граница", false}}) {
+    // Every change of layout, and the kinds of one layout after each other (2 and 3, 0 and 1).
+    for (const Layout& layout : {Layout{2, "Долна граница", true}, Layout{3, "Долна граница", true},
+                                 Layout{0, "граница", false}, Layout{1, "граница", false},
+                                 Layout{1, "граница", false}, Layout{3, "Долна граница", true}}) {
         clickOption(layout.option);
         EXPECT_EQ(static_cast<int>(form.intervalKind()), layout.option);
         EXPECT_EQ(control<QLabel>("Label1(1)")->text(), layout.lowerCaption);
@@ -186,6 +187,11 @@ TEST_F(WindowTest, WorksFromTheKeyboardInTheOrderOfTheTabIndexes)
         }
         return names;
     };
+    // Into the option group from either side lands on the chosen option, from the first moment.
+    control("Text2(0)")->setFocus();
+    QTest::keyClick(control("Text2(0)"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option1(0)");
+
     control("Text1(0)")->setFocus();
     EXPECT_EQ(tabbedThrough(), QStringList({"Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)",
                                             "Text1(0)", "Option1(0)"}));
@@ -207,15 +213,23 @@ TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
     const QStringList paused = rows();
     QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
-    clickOption(2);
+    clickOption(1);
     EXPECT_EQ(rows(), paused) << "pausing and choosing leave the list alone";
     auto* start = control("Command1(0)");
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Space);
     EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+
+    QTest::qWait(200);
+    const int remaining = timer->remainingTime();
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 500);
+    EXPECT_LE(timer->remainingTime(), remaining) << "starting while drawing does not put the next tick off";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows().last() != " "; }, 5000));
+    EXPECT_GE(rows().last().toInt(), 50) << "the first tick after resuming draws by the kind chosen while paused";
 }
 
 TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
@@ -228,6 +242,10 @@ TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
     EXPECT_EQ(field(0)->text(), "500");
     EXPECT_EQ(field(1)->text(), "900");
     EXPECT_EQ(rows().last(), "125");
+    clickOption(2);
+    EXPECT_TRUE(field(1)->isVisibleTo(&form));
+    EXPECT_EQ(field(1)->text(), "900") << "the second field shows what the tick wrote while it was hidden";
+    clickOption(0);
 
     for (int tick = 0; tick < 7; ++tick) {
         form.drawNextNumber();
@@ -263,6 +281,16 @@ TEST_F(WindowTest, TypingStopsAtTheLimitButWrittenTextsStayWhole)
     EXPECT_EQ(edit->text(), "1E+");
     QTest::keyClick(edit, Qt::Key_1);
     EXPECT_EQ(edit->text(), "1E+") << "once shortened to the limit, the limit holds";
+
+    form.SetBoundText(1, "9000000000");
+    QGuiApplication::clipboard()->setText("1234567890");
+    field(1)->selectAll();
+    field(1)->paste();
+    EXPECT_EQ(field(1)->text(), "9000000000") << "a paste is held to the limit whatever the field held";
+    QGuiApplication::clipboard()->setText("77");
+    field(1)->selectAll();
+    field(1)->paste();
+    EXPECT_EQ(field(1)->text(), "77");
 }
 
 TEST_F(WindowTest, TheTaskStatementIsLocked)
@@ -323,6 +351,11 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
     auto* timer = form.findChild<QTimer*>();
     int draws = 0;
     int failures = 0;
+    // What the kind and the two bound texts were right after the last failed tick.
+    QStringList inputAtFailure;
+    const auto input = [this] {
+        return QStringList{QString::number(static_cast<int>(form.intervalKind())), field(0)->text(), field(1)->text()};
+    };
     for (int step = 0; step < 4000; ++step) {
         switch (pick(6)) {
         case 0:
@@ -337,9 +370,15 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
         default:
             if (timer->isActive()) {
                 QListWidgetItem* newestBefore = list()->item(list()->count() - 1);
+                const bool shownOnSameInput = !failureLine()->text().isEmpty() && input() == inputAtFailure;
                 form.drawNextNumber();
                 const bool drew = list()->item(list()->count() - 1) != newestBefore;
-                ASSERT_EQ(failureLine()->text().isEmpty(), drew) << "step " << step;
+                if (drew) {
+                    ASSERT_EQ(failureLine()->text().isEmpty(), !shownOnSameInput) << "step " << step;
+                } else {
+                    ASSERT_FALSE(failureLine()->text().isEmpty()) << "step " << step;
+                    inputAtFailure = input();
+                }
                 (drew ? draws : failures)++;
             }
         }
@@ -353,11 +392,24 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
     EXPECT_TRUE(failureLine()->text().isEmpty());
 }
 
-TEST_F(WindowTest, SavesAPictureOfTheWindow)
+TEST_F(WindowTest, PaintsTheWindowAndSavesAPictureOfIt)
 {
     holdTicks();
     for (int tick = 0; tick < 4; ++tick) {
         form.drawNextNumber();
     }
-    EXPECT_TRUE(form.grab().save(QStringLiteral("window.png")));
+    const QImage picture = form.grab().toImage();
+    EXPECT_TRUE(picture.save(QStringLiteral("window.png")));
+    ASSERT_EQ(picture.size(), QSize(481, 424));
+    // The window's colour, the labels', the options', the green and the red buttons all show.
+    for (const QColor expected : {QColor(192, 192, 255), QColor(255, 192, 128), QColor(128, 128, 255),
+                                  QColor(0, 255, 0), QColor(255, 0, 0)}) {
+        int pixels = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                pixels += picture.pixelColor(x, y) == expected ? 1 : 0;
+            }
+        }
+        EXPECT_GT(pixels, 500) << expected.name().toStdString();
+    }
 }

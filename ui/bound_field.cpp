@@ -2,44 +2,59 @@
 
 #include <QValidator>
 
-#include <algorithm>
-
 namespace vornalit {
 
-// Refuses every edit that leaves the text longer than the allowed length.
-class BoundField::LengthLimit : public QValidator {
-public:
-    explicit LengthLimit(QObject* parent) : QValidator(parent) {}
+namespace {
 
-    void setAllowedLength(qsizetype length) { allowedLength_ = length; }
+// Whether the edited text is the text before with one stretch of characters taken out.
+bool onlyDeletes(const QString& before, const QString& after)
+{
+    if (after.size() >= before.size()) {
+        return false;
+    }
+    qsizetype common = 0;
+    while (common < after.size() && after[common] == before[common]) {
+        ++common;
+    }
+    return QStringView(after).mid(common) == QStringView(before).right(after.size() - common);
+}
+
+}  // namespace
+
+class BoundField::TypingLimit : public QValidator {
+public:
+    explicit TypingLimit(BoundField* field) : QValidator(field), field_(field) {}
 
     State validate(QString& input, int& /*position*/) const override
     {
-        return input.size() <= allowedLength_ ? Acceptable : Invalid;
+        return field_->allows(input) ? Acceptable : Invalid;
     }
 
 private:
-    qsizetype allowedLength_ = 0;
+    const BoundField* field_;
 };
 
 BoundField::BoundField(int typingLimit, const QString& text, QWidget* parent)
-    : QLineEdit(parent), typingLimit_(typingLimit), lengthLimit_(new LengthLimit(this))
+    : QLineEdit(parent), typingLimit_(typingLimit)
 {
-    setValidator(lengthLimit_);
+    // The validator sees the edited text only, so the text before each edit is kept here.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { textBefore_ = now; });
+    setValidator(new TypingLimit(this));
     setTextWhole(text);
-    // After each edit of a person's the allowed length follows the text down to the limit.
-    connect(this, &QLineEdit::textEdited, this, &BoundField::allowLengthOf);
 }
 
 void BoundField::setTextWhole(const QString& text)
 {
-    allowLengthOf(text);
+    writing_ = true;
     setText(text);
+    writing_ = false;
 }
 
-void BoundField::allowLengthOf(const QString& text)
+// A refused edit is undone only when the text before it was accepted, so a written text of any
+// length is accepted as it is written.
+bool BoundField::allows(const QString& edited) const
 {
-    lengthLimit_->setAllowedLength(std::max<qsizetype>(typingLimit_, text.size()));
+    return writing_ || edited.size() <= typingLimit_ || onlyDeletes(textBefore_, edited);
 }
 
 }  // namespace vornalit

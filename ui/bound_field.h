@@ -5,8 +5,9 @@
 namespace vornalit {
 
 // A one-line field for a bound. What a person types or pastes may not make its text longer
-// than the typing limit; a text that the program sets with setTextWhole stays whole however
-// long it is (QLineEdit::setMaxLength would cut it), and a person may still shorten it.
+// than the typing limit, whatever the field held before; a text that the program sets with
+// setTextWhole stays whole however long it is (QLineEdit::setMaxLength would cut it), and a
+// person may still shorten it.
 class BoundField : public QLineEdit {
     Q_OBJECT
 
@@ -16,12 +17,13 @@ public:
     void setTextWhole(const QString& text);
 
 private:
-    class LengthLimit;
+    class TypingLimit;
 
-    void allowLengthOf(const QString& text);
+    bool allows(const QString& edited) const;
 
-    int typingLimit_;
-    LengthLimit* lengthLimit_;
+    qsizetype typingLimit_;
+    QString textBefore_;
+    bool writing_ = false;
 };
 
 }  // namespace vornalit

@@ -5,7 +5,7 @@
 
 namespace vornalit {
 
-std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio)
+std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio, qreal zoom)
 {
     // The sheet stacks the diagrams: diagram k is the band from y 100k to 100k + 100.
     constexpr int kWidth = 300;
@@ -13,7 +13,7 @@ std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio)
     QSvgRenderer sheet(QStringLiteral(":/interval-diagrams.svg"));
     std::array<QPixmap, 4> pictures;
     for (int kind = 0; kind < 4; ++kind) {
-        QPixmap picture(QSize(kWidth, kHeight) * devicePixelRatio);
+        QPixmap picture(QSize(kWidth, kHeight) * zoom * devicePixelRatio);
         picture.fill(Qt::white);
         sheet.setViewBox(QRectF(0, kHeight * kind, kWidth, kHeight));
         QPainter painter(&picture);

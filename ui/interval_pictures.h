@@ -6,8 +6,9 @@
 
 namespace vornalit {
 
-// The four interval diagrams, one for each kind, 300 x 100 device-independent pixels each,
-// rendered from the vector sheet at the given device pixel ratio so that they stay sharp.
-std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio);
+// The four interval diagrams, one for each kind, 300 x 100 device-independent pixels each at a
+// zoom of 1, rendered from the vector sheet at the zoom and the device pixel ratio so that they
+// stay sharp.
+std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio, qreal zoom = 1);
 
 }  // namespace vornalit

@@ -2,11 +2,15 @@
 
 #include "core/drawing.h"
 #include "core/tick.h"
+#include "core/tick_failure.h"
 #include "runtime/random.h"
 
 #include <QWidget>
 
 #include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -19,9 +23,10 @@ class QTimer;
 namespace vornalit {
 
 class BoundField;
+struct ControlDescription;
 
-// The program's one window. It is also the host of every tick: the two bound fields and the
-// result list are what RunTick reads and writes.
+// The program's one window, built from the window description. It is also the host of every
+// tick: the two bound fields and the result list are what RunTick reads and writes.
 class MainForm : public QWidget, public TickHost {
     Q_OBJECT
 
@@ -41,6 +46,9 @@ public slots:
     void drawNextNumber();
 
 private:
+    template <typename Control>
+    Control* placed(Control* control, std::string_view name);
+
     void createTitle();
     void createKindFrame();
     void createButtons();
@@ -50,10 +58,10 @@ private:
     void createTaskTexts();
     void createFailureLine();
     void setTabOrderAsIndexed();
+    void layOut(double zoom);
     void load();
 
     void ShowBoundFields();
-    void showTickFailure(const QString& message);
     BoundField* boundField(int field) const;
 
     std::array<QLabel*, 3> Label1{};
@@ -66,9 +74,13 @@ private:
     QListWidget* List1 = nullptr;
     QTimer* Timer1 = nullptr;
     QLabel* Picture1 = nullptr;
-    QLabel* failureLine_ = nullptr;
+    QLabel* failureLabel_ = nullptr;
+
+    // Every control with its description, in the order of creation.
+    std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
 
     IntervalKind intervalKind_ = IntervalKind::KindBelow;
+    FailureLine failureLine_;
     RandomGenerator random_;
 };
 

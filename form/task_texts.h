@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts of the two text boxes under the bound fields, line by line, each line ending in CR LF.
+// The texts of the two locked text boxes, line by line, each line ending in CR LF.
 namespace vornalit {
 
 inline constexpr char kTaskStatement[] =

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/drawing.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The window as data: every text, position, size and colour of the window that the desktop
+// window and the web page both build themselves from.
+namespace vornalit {
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// Positions and sizes in twips: 15 to a pixel at 96 dpi, measured from the top-left corner of
+// the container.
+struct TwipsArea {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct PixelArea {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The area in pixels at a zoom factor (1 for the window's normal size), each edge rounded to
+// the nearest pixel so that neighbouring controls stay neighbours.
+PixelArea toPixels(TwipsArea area, double zoom = 1.0);
+int toPixels(int twips, double zoom = 1.0);
+
+enum class ControlKind { Label, TextBox, LockedText, Frame, OptionButton, CommandButton, ListBox, PictureBox };
+
+struct ControlDescription {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view container;  // empty for the window's client area
+    TwipsArea area;
+    std::string_view caption;    // a label's or button's caption, a field's text
+    std::optional<Rgb> background;
+    int tabIndex;                 // -1 for what is not in the window description's tab order
+    bool visible = true;
+    int typingLimit = 0;          // for the bound fields
+    std::string_view accessibleName = {};
+};
+
+struct WindowDescription {
+    std::string_view title;  // the caption after the web address
+    int clientWidth;         // in twips
+    int clientHeight;
+    Rgb background;
+    std::string_view fontFamily;
+    int fontPoints;
+    int tickMilliseconds;
+    std::size_t rowCount;
+    Rgb failureColour;
+    std::array<ControlDescription, 21> controls;
+};
+
+const WindowDescription& mainFormDescription();
+
+// The control of that name; a name that the window does not have raises ControlFailure.
+const ControlDescription& describedControl(std::string_view name);
+
+// "Text2(1)" for ("Text2", 1).
+std::string indexedName(std::string_view array, int index);
+
+// The caption of the window: the web address, one blank, the title.
+std::string windowCaption(std::string_view webAddress);
+
+// The captions of the bound labels in the layout of a kind: one bound for KindBelow and
+// KindAbove, two for KindBetween and KindOutside, where the second field and its label show.
+struct BoundLayout {
+    bool twoBounds;
+    std::string_view lowerCaption;
+    std::string_view upperCaption;
+};
+BoundLayout boundLayoutFor(IntervalKind kind);
+
+// What the picture of a kind shows, in words, for assistive technology.
+std::string_view pictureDescription(IntervalKind kind);
+
+// Whether drawing runs after a click of Command1(index); nothing changes for another index.
+std::optional<bool> drawingAfterCommand(int index);
+
+}  // namespace vornalit
