@@ -40,9 +40,9 @@ constexpr WindowDescription kMainForm{
         {"Option1(1)", OptionButton, "Frame1", {120, 600, 2055, 300}, "Над граница", kOptionColour, 5},
         {"Option1(2)", OptionButton, "Frame1", {120, 900, 2055, 300}, "Между граници", kOptionColour, 6},
         {"Option1(3)", OptionButton, "Frame1", {120, 1200, 2055, 300}, "Извън граници", kOptionColour, 7},
-        {"Label1(1)", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8},
+        {"Label1(1)", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {}, "Text2(0)"},
         {"Text2(0)", TextBox, "", {3120, 3600, 615, 405}, "50", {}, 9, true, 3},
-        {"Label1(2)", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10},
+        {"Label1(2)", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {}, "Text2(1)"},
         {"Text2(1)", TextBox, "", {4200, 3600, 615, 405}, "500", {}, 11, true, 4},
         {"List1", ListBox, "", {240, 2040, 975, 2055}, " ", {}, 12, true, 0, "Изтеглени числа"},
         {"Command1(0)", CommandButton, "", {3000, 600, 1815, 375}, "Изведи числа", Rgb{0, 255, 0}, 13},
@@ -118,18 +118,6 @@ std::string_view pictureDescription(IntervalKind kind)
         return "Допустими са числата под долната и над горната граница.";
     }
     return {};
-}
-
-std::optional<bool> drawingAfterCommand(int index)
-{
-    switch (index) {
-    case 0:
-        return true;
-    case 1:
-        return false;
-    default:
-        return std::nullopt;
-    }
 }
 
 }  // namespace vornalit

@@ -52,6 +52,7 @@ struct ControlDescription {
     bool visible = true;
     int typingLimit = 0;          // for the bound fields
     std::string_view accessibleName = {};
+    std::string_view labelFor = {};  // the field that a label names
 };
 
 struct WindowDescription {
@@ -90,7 +91,9 @@ BoundLayout boundLayoutFor(IntervalKind kind);
 // What the picture of a kind shows, in words, for assistive technology.
 std::string_view pictureDescription(IntervalKind kind);
 
-// Whether drawing runs after a click of Command1(index); nothing changes for another index.
-std::optional<bool> drawingAfterCommand(int index);
+// The interval pictures are 300 x 100 pixels, stacked on one sheet: the picture of kind k is
+// the band from y 100k to 100k + 100.
+inline constexpr int kPictureWidth = 300;
+inline constexpr int kPictureHeight = 100;
 
 }  // namespace vornalit

@@ -3,11 +3,13 @@
 #include "runtime/arithmetic.h"
 #include "runtime/error.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <system_error>
 
 namespace vornalit {
 
@@ -35,7 +37,7 @@ struct LeadingNumber {
     std::uint64_t integerValue = 0;  // the digits as a whole number, while there are few enough
 };
 
-// Up to this many digits a whole number is exact in a double, and so needs no from_chars.
+// Up to this many digits a whole number is exact in a double, and so needs no parser.
 constexpr std::size_t kExactWholeDigits = 15;
 
 LeadingNumber scanLeadingNumber(std::string_view text)
@@ -84,28 +86,6 @@ LeadingNumber scanLeadingNumber(std::string_view text)
     return number;
 }
 
-// The decimal exponent of the first non-zero digit; asked only of a number that is not zero.
-long leadingDecimalExponent(std::string_view text, const LeadingNumber& number)
-{
-    long exponent = 0;
-    if (number.exponentDigits != std::string_view::npos) {
-        constexpr long kSaturated = 1'000'000;  // far beyond the double range either way
-        for (std::size_t i = number.exponentDigits; i < number.end && exponent < kSaturated; ++i) {
-            exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (text[number.exponentDigits - 1] == '-') {
-            exponent = -exponent;
-        }
-    }
-    long position = static_cast<long>(number.integerDigits) - 1;
-    for (std::size_t i = number.begin; i < number.end && (text[i] == '0' || i == number.separator); ++i) {
-        if (i != number.separator) {
-            --position;
-        }
-    }
-    return position + exponent;
-}
-
 }  // namespace
 
 double textToNumber(std::string_view text)
@@ -128,13 +108,12 @@ double textToNumber(std::string_view text)
         withPoint[number.separator - number.begin] = '.';
         digits = withPoint;
     }
+    // fast_float reads correctly rounded, whatever the locale; beyond the double range it gives an
+    // infinity, and below it 0.
     double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (leadingDecimalExponent(text, number) > 0) {
-            throw RuntimeError(ErrorKind::Overflow);
-        }
-        value = 0.0;
+    fast_float::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (std::isinf(value)) {
+        throw RuntimeError(ErrorKind::Overflow);
     }
     return number.negative ? -value : value;
 }
@@ -144,12 +123,10 @@ std::string numberToText(double value)
     if (checkFloat(value) == 0.0) {
         return "0";
     }
-    // to_chars rounds correctly to 15 significant digits, whatever the locale.
-    constexpr int kSignificantDigits = 15;
+    // {fmt} rounds correctly to 15 significant digits, whatever the locale: d.dddddddddddddde+xx.
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const auto written = fmt::format_to_n(buffer, sizeof buffer, "{:.14e}", std::fabs(value));
+    const std::string_view scientific(buffer, written.size);
     const std::size_t exponentAt = scientific.find('e');
 
     std::string digits(1, scientific[0]);

@@ -1,3 +1,5 @@
+#include "core/plain_tick_host.h"
+#include "form/main_form_handlers.h"
 #include "form/window_description.h"
 #include "tests/error_of.h"
 
@@ -5,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace vornalit;
 
@@ -67,7 +70,72 @@ TEST(WindowDescription, EachKindHasItsBoundLayout)
         EXPECT_EQ(layout.lowerCaption, c.lowerCaption);
         EXPECT_EQ(layout.upperCaption, "Горна граница");
     }
-    EXPECT_EQ(drawingAfterCommand(0), true);
-    EXPECT_EQ(drawingAfterCommand(1), false);
-    EXPECT_EQ(drawingAfterCommand(2), std::nullopt);
+}
+
+namespace {
+
+// Records what the handlers ask of the window's controls; the ticks run on plain values.
+class RecordingControls final : public FormControls {
+public:
+    std::string GetBoundText(int field) const override { return plain.GetBoundText(field); }
+    void SetBoundText(int field, const std::string& text) override { plain.SetBoundText(field, text); }
+    void RemoveFirstRow() override { plain.RemoveFirstRow(); }
+    void AppendRow(const std::string& text) override { plain.AppendRow(text); }
+
+    void setCaption(std::string_view control, std::string_view caption) override
+    {
+        log.push_back("caption " + std::string(control) + " " + std::string(caption));
+    }
+    void setVisible(std::string_view control, bool visible) override
+    {
+        log.push_back((visible ? "show " : "hide ") + std::string(control));
+    }
+    void selectOption(int index) override
+    {
+        log.push_back("select " + std::to_string(index));
+        handlers->Option1Click(index);
+    }
+    void showPictureOf(int index) override { log.push_back("picture " + std::to_string(index)); }
+    void setDrawing(bool enabled) override { log.push_back(enabled ? "run" : "pause"); }
+    void showFailure(const std::string& message) override { log.push_back("failure " + message); }
+
+    PlainTickHost plain{"50", "500"};
+    MainFormHandlers* handlers = nullptr;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST(MainFormHandlers, DoWhatTheWindowsEventsAskOfTheControlsInOrder)
+{
+    RecordingControls controls;
+    MainFormHandlers handlers(controls);
+    controls.handlers = &handlers;
+
+    handlers.Load();
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"select 0", "caption Label1(1) граница", "hide Text2(1)",
+                                                      "hide Label1(2)", "picture 0"}));
+    controls.log.clear();
+    handlers.Option1Click(3);
+    EXPECT_EQ(handlers.intervalKind(), IntervalKind::KindOutside);
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"caption Label1(1) Долна граница", "show Text2(1)",
+                                                      "show Label1(2)", "caption Label1(2) Горна граница",
+                                                      "picture 3"}));
+    controls.log.clear();
+    handlers.Command1Click(1);
+    handlers.Command1Click(0);
+    handlers.Command1Click(2);
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"pause", "run"}));
+
+    // The failure line is told only when its text changes.
+    controls.log.clear();
+    handlers.Option1Click(0);
+    controls.log.clear();
+    controls.plain.SetBoundText(0, "");
+    handlers.Timer1Tick();
+    handlers.Timer1Tick();
+    controls.plain.SetBoundText(0, "50");
+    handlers.Timer1Tick();
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"failure Границата трябва да е поне 1.", "failure "}));
+    EXPECT_EQ(controls.plain.rows().rows().size(), 7U);
 }

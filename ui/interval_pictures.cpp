@@ -1,5 +1,7 @@
 #include "ui/interval_pictures.h"
 
+#include "form/window_description.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -7,15 +9,12 @@ namespace vornalit {
 
 std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio, qreal zoom)
 {
-    // The sheet stacks the diagrams: diagram k is the band from y 100k to 100k + 100.
-    constexpr int kWidth = 300;
-    constexpr int kHeight = 100;
     QSvgRenderer sheet(QStringLiteral(":/interval-diagrams.svg"));
     std::array<QPixmap, 4> pictures;
     for (int kind = 0; kind < 4; ++kind) {
-        QPixmap picture(QSize(kWidth, kHeight) * zoom * devicePixelRatio);
+        QPixmap picture(QSize(kPictureWidth, kPictureHeight) * zoom * devicePixelRatio);
         picture.fill(Qt::white);
-        sheet.setViewBox(QRectF(0, kHeight * kind, kWidth, kHeight));
+        sheet.setViewBox(QRectF(0, kPictureHeight * kind, kPictureWidth, kPictureHeight));
         QPainter painter(&picture);
         sheet.render(&painter);
         painter.end();

@@ -111,7 +111,7 @@ MainForm::MainForm(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &MainForm::drawNextNumber);
     Timer1->start();
 
-    load();
+    handlers_.Load();
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     Text1[0]->setFocus();
@@ -146,7 +146,7 @@ void MainForm::createKindFrame()
     for (int index = 0; index < 4; ++index) {
         const std::string name = indexedName("Option1", index);
         auto* option = placed(new QRadioButton(captionOf(name), Frame1), name);
-        connect(option, &QRadioButton::clicked, this, [this, index] { chooseKind(index); });
+        connect(option, &QRadioButton::clicked, this, [this, index] { optionClicked(index); });
         Option1[static_cast<std::size_t>(index)] = option;
     }
 }
@@ -157,7 +157,7 @@ void MainForm::createButtons()
         const std::string name = indexedName("Command1", index);
         auto* button = placed(new QPushButton(captionOf(name), this), name);
         button->setStyleSheet(buttonFace(*describedControl(name).background));
-        connect(button, &QPushButton::clicked, this, [this, index] { switchDrawing(index); });
+        connect(button, &QPushButton::clicked, this, [this, index] { handlers_.Command1Click(index); });
         Command1[static_cast<std::size_t>(index)] = button;
     }
 }
@@ -195,8 +195,9 @@ void MainForm::createBoundRow()
     }
     Label1[2] = placed(centredLabel("Label1(2)", this), "Label1(2)");
     // The labels name their fields for assistive technology, and follow the layout of the kind.
-    Label1[1]->setBuddy(Text2[0]);
-    Label1[2]->setBuddy(Text2[1]);
+    for (QLabel* label : {Label1[1], Label1[2]}) {
+        label->setBuddy(control(describedControl(label->objectName().toStdString()).labelFor));
+    }
 }
 
 void MainForm::createTaskTexts()
@@ -247,67 +248,81 @@ void MainForm::layOut(double zoom)
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture2[index]->setPixmap(pictures[index]);
     }
-    Picture1->setPixmap(Picture2[static_cast<std::size_t>(intervalKind_)]->pixmap());
+    if (!Picture1->pixmap().isNull()) {
+        showPictureOf(static_cast<int>(intervalKind()));
+    }
 }
 
-void MainForm::load()
+QWidget* MainForm::control(std::string_view name) const
 {
-    Option1[0]->setChecked(true);
-    chooseKind(0);
-    random_.reseed();
+    for (const auto& [control, description] : controls_) {
+        if (description->name == name) {
+            return control;
+        }
+    }
+    throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: " + std::string(name));
 }
 
 IntervalKind MainForm::intervalKind() const
 {
-    return intervalKind_;
+    return handlers_.intervalKind();
 }
 
-void MainForm::chooseKind(int index)
+void MainForm::drawNextNumber()
 {
-    intervalKind_ = static_cast<IntervalKind>(index);
+    handlers_.Timer1Tick();
+}
+
+void MainForm::optionClicked(int index)
+{
     // The group is one tab stop, the chosen option, from either side; Qt sets this only once an
     // option has had the focus.
     for (QRadioButton* option : Option1) {
         option->setFocusPolicy(option == Option1.at(static_cast<std::size_t>(index)) ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    ShowBoundFields();
+    handlers_.Option1Click(index);
+}
+
+void MainForm::setCaption(std::string_view name, std::string_view caption)
+{
+    auto* label = qobject_cast<QLabel*>(control(name));
+    if (label == nullptr) {
+        throw RuntimeError(ErrorKind::ControlFailure, "Елементът няма надпис: " + std::string(name));
+    }
+    label->setText(text(caption));
+}
+
+void MainForm::setVisible(std::string_view name, bool visible)
+{
+    control(name)->setVisible(visible);
+}
+
+void MainForm::selectOption(int index)
+{
+    Option1.at(static_cast<std::size_t>(index))->setChecked(true);
+    optionClicked(index);
+}
+
+void MainForm::showPictureOf(int index)
+{
     // The same picture object as the hidden holder's: QPixmap shares its data, nothing is copied.
     Picture1->setPixmap(Picture2.at(static_cast<std::size_t>(index))->pixmap());
-    Picture1->setAccessibleDescription(text(pictureDescription(intervalKind_)));
+    Picture1->setAccessibleDescription(text(pictureDescription(static_cast<IntervalKind>(index))));
 }
 
-void MainForm::ShowBoundFields()
+void MainForm::setDrawing(bool enabled)
 {
-    const BoundLayout layout = boundLayoutFor(intervalKind_);
-    Label1[1]->setText(text(layout.lowerCaption));
-    Text2[1]->setVisible(layout.twoBounds);
-    Label1[2]->setVisible(layout.twoBounds);
-    if (layout.twoBounds) {
-        Label1[2]->setText(text(layout.upperCaption));
-    }
-}
-
-void MainForm::switchDrawing(int index)
-{
-    const std::optional<bool> drawing = drawingAfterCommand(index);
-    if (!drawing) {
-        return;
-    }
-    if (!*drawing) {
+    if (!enabled) {
         Timer1->stop();
     } else if (!Timer1->isActive()) {
         Timer1->start();  // starting an active QTimer would restart its interval
     }
 }
 
-void MainForm::drawNextNumber()
+void MainForm::showFailure(const std::string& message)
 {
-    const QString message = QString::fromStdString(failureLine_.runTickThrough(*this, intervalKind_, random_));
-    if (failureLabel_->text() == message) {
-        return;
-    }
-    failureLabel_->setText(message);
-    if (!message.isEmpty()) {
+    failureLabel_->setText(QString::fromStdString(message));
+    if (!message.empty()) {
         QAccessibleEvent alert(failureLabel_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }

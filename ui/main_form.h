@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/drawing.h"
-#include "core/tick.h"
-#include "core/tick_failure.h"
-#include "runtime/random.h"
+#include "form/main_form_handlers.h"
 
 #include <QWidget>
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,29 +24,34 @@ namespace vornalit {
 class BoundField;
 struct ControlDescription;
 
-// The program's one window, built from the window description. It is also the host of every
-// tick: the two bound fields and the result list are what RunTick reads and writes.
-class MainForm : public QWidget, public TickHost {
+// The program's one window, built from the window description; its handlers are the shared ones,
+// and its controls are what they work on.
+class MainForm : public QWidget, public FormControls {
     Q_OBJECT
 
 public:
     explicit MainForm(QWidget* parent = nullptr);
 
     IntervalKind intervalKind() const;
+    // One tick of the timer.
+    void drawNextNumber();
 
     std::string GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
     void RemoveFirstRow() override;
     void AppendRow(const std::string& text) override;
 
-public slots:
-    void chooseKind(int index);
-    void switchDrawing(int index);
-    void drawNextNumber();
+    void setCaption(std::string_view control, std::string_view caption) override;
+    void setVisible(std::string_view control, bool visible) override;
+    void selectOption(int index) override;
+    void showPictureOf(int index) override;
+    void setDrawing(bool enabled) override;
+    void showFailure(const std::string& message) override;
 
 private:
     template <typename Control>
     Control* placed(Control* control, std::string_view name);
+    QWidget* control(std::string_view name) const;
 
     void createTitle();
     void createKindFrame();
@@ -59,9 +63,7 @@ private:
     void createFailureLine();
     void setTabOrderAsIndexed();
     void layOut(double zoom);
-    void load();
-
-    void ShowBoundFields();
+    void optionClicked(int index);
     BoundField* boundField(int field) const;
 
     std::array<QLabel*, 3> Label1{};
@@ -79,9 +81,7 @@ private:
     // Every control with its description, in the order of creation.
     std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
 
-    IntervalKind intervalKind_ = IntervalKind::KindBelow;
-    FailureLine failureLine_;
-    RandomGenerator random_;
+    MainFormHandlers handlers_{*this};
 };
 
 }  // namespace vornalit

@@ -1,0 +1,55 @@
+#include "form/main_form_handlers.h"
+
+#include "form/window_description.h"
+
+namespace vornalit {
+
+MainFormHandlers::MainFormHandlers(FormControls& controls) : controls_(controls) {}
+
+void MainFormHandlers::Load()
+{
+    controls_.selectOption(0);
+    random_.reseed();
+}
+
+void MainFormHandlers::Option1Click(int index)
+{
+    intervalKind_ = static_cast<IntervalKind>(index);
+    ShowBoundFields();
+    controls_.showPictureOf(index);
+}
+
+void MainFormHandlers::ShowBoundFields()
+{
+    const BoundLayout layout = boundLayoutFor(intervalKind_);
+    controls_.setCaption("Label1(1)", layout.lowerCaption);
+    controls_.setVisible("Text2(1)", layout.twoBounds);
+    controls_.setVisible("Label1(2)", layout.twoBounds);
+    if (layout.twoBounds) {
+        controls_.setCaption("Label1(2)", layout.upperCaption);
+    }
+}
+
+void MainFormHandlers::Command1Click(int index)
+{
+    // "Изведи числа" and "Пауза"; any other index does nothing.
+    if (index == 0 || index == 1) {
+        controls_.setDrawing(index == 0);
+    }
+}
+
+void MainFormHandlers::Timer1Tick()
+{
+    const std::string& message = failureLine_.runTickThrough(controls_, intervalKind_, random_);
+    if (message != shownFailure_) {
+        shownFailure_ = message;
+        controls_.showFailure(message);
+    }
+}
+
+IntervalKind MainFormHandlers::intervalKind() const
+{
+    return intervalKind_;
+}
+
+}  // namespace vornalit

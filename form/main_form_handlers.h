@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/drawing.h"
+#include "core/tick.h"
+#include "core/tick_failure.h"
+#include "runtime/random.h"
+
+#include <string>
+#include <string_view>
+
+namespace vornalit {
+
+// What the handlers of the window need from the host that shows it: the window's controls, by
+// their names in the window description. The two bound fields and the result list are the
+// TickHost of every tick.
+class FormControls : public TickHost {
+public:
+    virtual void setCaption(std::string_view control, std::string_view caption) = 0;
+    virtual void setVisible(std::string_view control, bool visible) = 0;
+    // Selects Option1(index), which raises its Click at once.
+    virtual void selectOption(int index) = 0;
+    // Picture1 shows the picture that Picture2(index) holds.
+    virtual void showPictureOf(int index) = 0;
+    virtual void setDrawing(bool enabled) = 0;
+    // The failure line's text changed; empty for no message.
+    virtual void showFailure(const std::string& message) = 0;
+};
+
+// The window's behaviour, the same on every host: start-up, the choice of kind, run and pause,
+// and each tick of the timer.
+class MainFormHandlers {
+public:
+    explicit MainFormHandlers(FormControls& controls);
+
+    void Load();
+    void Option1Click(int index);
+    void Command1Click(int index);
+    void Timer1Tick();
+
+    IntervalKind intervalKind() const;
+
+private:
+    void ShowBoundFields();
+
+    FormControls& controls_;
+    IntervalKind intervalKind_ = IntervalKind::KindBelow;
+    FailureLine failureLine_;
+    std::string shownFailure_;
+    RandomGenerator random_;
+};
+
+}  // namespace vornalit
