@@ -2,13 +2,16 @@
 BUILD_DIR    := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR     := build-fuzz
+WEB_DIR      := build-web
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 # make run WEB_ADDRESS=www.example.bg puts another web address at the head of the caption.
 WEB_ADDRESS  ?=
 SETTINGS     := $(if $(WEB_ADDRESS),-DVORNALIT_WEB_ADDRESS=$(WEB_ADDRESS))
+# Debian's python3, which has Selenium.
+PYTHON       ?= /usr/bin/python3
 
-.PHONY: all packages build run test bench fuzz deb clean
+.PHONY: all packages build web run test bench fuzz deb clean
 
 all: build
 
@@ -19,20 +22,27 @@ build: packages
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) $(CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The page, $(WEB_DIR)/vornalit.html: the same core compiled to WebAssembly with emscripten.
+web: packages
+	emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel $(SETTINGS) $(CONFIGURE)
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
 run: build
 	$(BUILD_DIR)/vornalit
 
 test: CONFIGURE := -DBUILD_TESTING=ON
-test: build
+test: build web
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVORNALIT_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WEB_DIR) --output-on-failure -j $(JOBS)
 
 bench: CONFIGURE := -DVORNALIT_BENCHMARKS=ON
-bench: build
+bench: build web
 	$(BUILD_DIR)/bench/core_bench
 	$(BUILD_DIR)/bench/startup_bench
+	$(PYTHON) bench/page_bench.py $(WEB_DIR)/vornalit.html
 
 fuzz: packages
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALIT_FUZZ=ON
@@ -44,4 +54,4 @@ deb: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)

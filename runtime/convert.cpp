@@ -4,7 +4,7 @@
 #include "runtime/error.h"
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <charconv>
 #include <cmath>
@@ -125,7 +125,7 @@ std::string numberToText(double value)
     }
     // {fmt} rounds correctly to 15 significant digits, whatever the locale: d.dddddddddddddde+xx.
     char buffer[32];
-    const auto written = fmt::format_to_n(buffer, sizeof buffer, "{:.14e}", std::fabs(value));
+    const auto written = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.14e}"), std::fabs(value));
     const std::string_view scientific(buffer, written.size);
     const std::size_t exponentAt = scientific.find('e');
 

@@ -1,6 +1,6 @@
 #include "core/tick.h"
 #include "tests/scripted_random.h"
-#include "ui/build_settings.h"
+#include "form/build_settings.h"
 #include "ui/main_form.h"
 #include "form/task_texts.h"
 

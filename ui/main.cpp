@@ -1,4 +1,4 @@
-#include "ui/build_settings.h"
+#include "form/build_settings.h"
 #include "ui/main_form.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "form/window_description.h"
 #include "runtime/error.h"
 #include "ui/bound_field.h"
-#include "ui/build_settings.h"
+#include "form/build_settings.h"
 #include "ui/interval_pictures.h"
 
 #include <QAccessible>

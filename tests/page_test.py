@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""The one-file page in headless Chromium, through WebDriver. Every test opens the file from a
+folder that holds nothing else, as a teacher opens it from a USB stick.
+
+    page_test.py PAGE OUTPUT_FOLDER SUITE
+"""
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import time
+import unittest
+
+from chromium import start_browser
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = OUTPUT = ""  # from the command line
+
+# The window description: name, left, top, width, height in twips (the options inside Frame1),
+# and whether the control shows once the first kind is chosen.
+CONTROLS = [
+    ("Label1(0)", 600, 0, 5895, 375, True),
+    ("Frame1", 240, 360, 2295, 1575, True),
+    ("Option1(0)", 120, 300, 2055, 300, True),
+    ("Option1(1)", 120, 600, 2055, 300, True),
+    ("Option1(2)", 120, 900, 2055, 300, True),
+    ("Option1(3)", 120, 1200, 2055, 300, True),
+    ("Label1(1)", 1320, 3600, 1815, 375, True),
+    ("Text2(0)", 3120, 3600, 615, 405, True),
+    ("Label1(2)", 4800, 3600, 1815, 375, False),
+    ("Text2(1)", 4200, 3600, 615, 405, False),
+    ("List1", 240, 2040, 975, 2055, True),
+    ("Command1(0)", 3000, 600, 1815, 375, True),
+    ("Command1(1)", 4920, 1080, 1815, 375, True),
+    ("Picture1", 1680, 2040, 4815, 1575, True),
+    ("Picture2(0)", 5520, 1680, 975, 735, False),
+    ("Picture2(3)", 5880, 2040, 975, 735, False),
+    ("Text1(0)", 120, 4200, 6975, 2055, True),
+    ("Text1(1)", 600, 4680, 6735, 1815, False),
+]
+COLOURS = {"MainForm": "rgb(192, 192, 255)", "Label1(0)": "rgb(255, 192, 128)", "Label1(1)": "rgb(255, 192, 128)",
+           "Option1(2)": "rgb(128, 128, 255)", "Command1(0)": "rgb(0, 255, 0)", "Command1(1)": "rgb(255, 0, 0)"}
+CAPTION = " Математика - случайни числа, вид интервал"
+
+
+class PageCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser()
+        cls.folder = tempfile.mkdtemp()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.folder)
+
+    def setUp(self):
+        copy = os.path.join(self.folder, "vornalit.html")
+        shutil.copy(PAGE, copy)
+        self.driver.get("file://" + copy)
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return !!document.querySelector('#Option1\\\\(0\\\\) input:checked')"))
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def rows(self):
+        return self.js("return [...document.querySelectorAll('#List1 li')].map(row => row.textContent)")
+
+    def text(self, name):
+        return self.js("return document.getElementById(arguments[0]).value", name)
+
+    def shown(self, name):
+        return self.js("return document.getElementById(arguments[0]).getClientRects().length > 0", name)
+
+    def click_option(self, index):
+        self.element("Option1(%d)" % index).click()
+
+    def type_into(self, name, text):
+        field = self.element(name)
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.DELETE)
+        if text:
+            field.send_keys(text)
+
+    def pause(self):
+        self.element("Command1(1)").click()
+
+    def tick(self):
+        self.js("_vornalit_timer_tick()")
+
+    def failure(self):
+        return self.element("FailureLine").text
+
+    def focused(self):
+        return self.js("var e = document.activeElement; return e.id || e.parentElement.id")
+
+
+class PageLayout(PageCase):
+    def test_the_window_and_its_controls_stand_where_the_description_puts_them(self):
+        self.assertEqual(self.driver.title, "www.vornalit.bg" + CAPTION)
+        form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
+        self.assertEqual((form["width"], form["height"]), (481, 424))
+        for name, left, top, width, height, visible in CONTROLS:
+            self.assertEqual(self.shown(name), visible, name)
+            if not visible:
+                continue
+            box = self.js("""var e = document.getElementById(arguments[0]);
+                             var r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
+                             return [r.left - p.left, r.top - p.top, r.width, r.height];""", name)
+            for got, twips in zip(box, (left, top, width, height)):
+                self.assertAlmostEqual(got, twips / 15, delta=1, msg=name)
+        for name, colour in COLOURS.items():
+            self.assertEqual(self.js("return getComputedStyle(document.getElementById(arguments[0])).backgroundColor",
+                                     name), colour, name)
+        font = self.js("var s = getComputedStyle(document.getElementById('Text2(0)')); return [s.fontFamily, s.fontSize]")
+        self.assertTrue(font[0].startswith('"Times New Roman"'), font)
+        self.assertEqual(font[1], "16px")
+        self.assertEqual(self.element("Frame1").text.splitlines()[0], "Вид интервал")
+        self.assertEqual(self.element("Command1(0)").text, "Изведи числа")
+        self.assertEqual(self.element("Label1(0)").text, "Ворналит")
+
+        self.pause()
+        shot = os.path.join(OUTPUT, "page.png")
+        self.assertTrue(self.driver.save_screenshot(shot))
+        with open(shot, "rb") as picture:
+            width, height = struct.unpack(">II", picture.read(24)[16:24])
+        self.assertGreaterEqual((width, height), (481, 424))
+
+    def test_starts_with_the_first_kind_and_draws_a_number_about_every_half_second(self):
+        self.assertEqual(self.focused(), "Text1(0)")
+        self.assertEqual(self.element("Label1(1)").text, "граница")
+        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("50", "500"))
+        self.assertEqual(len(self.rows()), 7)
+        # performance.now() counts from the navigation; the first tick comes 500 ms after the start.
+        first, second = self.driver.execute_async_script("""
+            var done = arguments[0], list = document.getElementById('List1'), times = [];
+            new MutationObserver(function () {
+                times.push(performance.now());
+                if (times.length === 2) done(times);
+            }).observe(list, {childList: true});""")
+        self.assertTrue(450 <= first <= 1500, first)
+        self.assertAlmostEqual(second - first, 500, delta=60)
+        self.assertNotEqual(self.rows()[-1], " ")
+        self.assertEqual(self.rows()[0], " ")
+
+    def test_works_from_the_keyboard_in_the_order_of_the_tab_indexes(self):
+        keys = ActionChains(self.driver)
+
+        def tabbed(count):
+            names = []
+            for _ in range(count):
+                keys.send_keys(Keys.TAB).perform()
+                names.append(self.focused())
+            return names
+
+        self.assertEqual(tabbed(5), ["Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"])
+        self.element("Text2(0)").click()
+        keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.focused(), "Option1(0)")
+        keys.send_keys(Keys.ARROW_DOWN).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.focused(), "Option1(2)")
+        self.assertTrue(self.shown("Text2(1)"), "the arrows choose the kind")
+        self.assertEqual(tabbed(3), ["Text2(0)", "Text2(1)", "List1"])
+        self.assertEqual(self.js("return document.querySelector('label[for=\"Text2(0)\"]').id"), "Label1(1)")
+        self.assertEqual(self.js("return document.getElementById('FailureLine').getAttribute('role')"), "status")
+
+    def test_fits_a_phone_screen_without_sideways_scrolling(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            WebDriverWait(self.driver, 3).until(lambda driver: self.js("return innerWidth") == 360)
+            time.sleep(0.2)
+            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 360)
+            form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
+            self.assertGreaterEqual(form["left"], 0)
+            self.assertLessEqual(form["right"], 360.5)
+            self.assertAlmostEqual(form["width"] / form["height"], 481 / 424, places=2)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_makes_no_request_and_writes_nothing_to_the_console(self):
+        time.sleep(1.2)  # a few ticks
+        self.assertEqual([entry for entry in self.driver.get_log("browser")], [])
+        requested = [entry["message"] for entry in self.driver.get_log("performance")
+                     if '"Network.requestWillBeSent"' in entry["message"]]
+        for message in requested:
+            self.assertTrue('"url":"file://' in message or '"url":"data:' in message, message[:300])
+        # The policy in the file itself refuses a request even if something asked for one.
+        refused = self.driver.execute_async_script("""
+            var done = arguments[0];
+            fetch('http://127.0.0.1:9/').then(function () { done('fetched'); }, function () { done('refused'); });""")
+        self.assertEqual(refused, "refused")
+
+
+class PageBehaviour(PageCase):
+    def test_each_kind_has_its_layout_and_picture(self):
+        self.pause()
+        picture = "var i = document.querySelector(arguments[0] + ' img'); return [i.src, i.style.objectPosition, i.width, i.height]"
+        pictures = [self.js(picture, "#Picture2\\(%d\\)" % kind) for kind in range(4)]
+        self.assertEqual(len(set(map(tuple, pictures))), 4)
+        self.assertEqual(pictures[3][1:], ["0px -300px", 300, 100])
+        for kind, lower, two in ((2, "Долна граница", True), (3, "Долна граница", True), (0, "граница", False),
+                                 (1, "граница", False), (1, "граница", False), (3, "Долна граница", True)):
+            self.click_option(kind)
+            self.assertEqual(self.element("Label1(1)").text, lower)
+            self.assertEqual(self.shown("Text2(1)"), two)
+            self.assertEqual(self.shown("Label1(2)"), two)
+            self.assertEqual(self.js(picture, "#Picture1"), pictures[kind])
+        self.assertEqual(self.element("Label1(2)").text, "Горна граница")
+        self.assertEqual(self.js("return document.getElementById('Picture1').getAttribute('aria-description')"),
+                         "Допустими са числата под долната и над горната граница.")
+        self.assertEqual(self.rows(), [" "] * 7, "choosing a kind draws nothing")
+
+    def test_ticks_order_the_bounds_into_the_shown_and_the_hidden_field(self):
+        self.pause()
+        self.type_into("Text2(0)", "900")
+        self.tick()
+        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "900"))
+        self.assertTrue(0 <= int(self.rows()[-1]) < 500)
+        self.click_option(2)
+        self.assertEqual(self.element("Text2(1)").get_attribute("value"), "900")
+        for _ in range(7):
+            self.tick()
+        self.assertTrue(all(500 <= int(row) < 900 for row in self.rows()), self.rows())
+
+    def test_typing_stops_at_the_limit_but_written_texts_stay_whole(self):
+        self.pause()
+        self.click_option(2)
+        self.type_into("Text2(0)", "1234")
+        self.assertEqual(self.text("Text2(0)"), "123")
+        self.type_into("Text2(1)", "12345")
+        self.assertEqual(self.text("Text2(1)"), "1234")
+
+        self.type_into("Text2(0)", "1e9")
+        self.type_into("Text2(1)", "500")
+        self.tick()
+        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "1000000000"))
+        def paste(text):
+            self.js("var f = document.getElementById('Text2(1)'); f.focus(); f.select();")
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+        paste("1234567890")
+        self.assertEqual(self.text("Text2(1)"), "1000000000", "a paste is held to the limit whatever the field held")
+        field = self.element("Text2(1)")
+        field.send_keys(Keys.END, "7")
+        self.assertEqual(self.text("Text2(1)"), "1000000000")
+        field.send_keys(Keys.BACKSPACE)
+        self.assertEqual(self.text("Text2(1)"), "100000000", "a written text can be shortened")
+        paste("77")
+        self.assertEqual(self.text("Text2(1)"), "77")
+
+    def test_a_failed_tick_is_shown_and_clears_once_the_input_is_mended(self):
+        self.pause()
+        self.type_into("Text2(0)", "")
+        self.tick()
+        self.assertEqual(self.failure(), "Границата трябва да е поне 1.")
+        self.assertEqual(self.rows(), [" "] * 7, "a failed draw leaves the list as it was")
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('FailureLine')).color"),
+                         "rgb(160, 0, 0)")
+        self.type_into("Text2(0)", "50")
+        self.tick()
+        self.assertEqual(self.failure(), "")
+        self.assertNotEqual(self.rows()[-1], " ")
+
+    def test_pause_and_resume(self):
+        self.pause()
+        paused = self.rows()
+        self.click_option(1)
+        time.sleep(1.1)
+        self.assertEqual(self.rows(), paused, "pausing and choosing leave the list alone")
+        self.element("Command1(0)").click()
+        WebDriverWait(self.driver, 3).until(lambda driver: self.rows() != paused)
+        self.assertTrue(50 <= int(self.rows()[-1]) < 250, "the first tick after resuming draws the kind chosen")
+
+    def test_the_task_statement_is_locked_and_the_quotation_hidden(self):
+        statement = self.text("Text1(0)")
+        lines = statement.split("\n")
+        self.assertEqual(len(lines), 11)
+        self.assertTrue(lines[0].startswith("Всеки алгоритъм за изчисление работи с данни"))
+        self.assertIn("интервал -  т.е.", lines[0])
+        self.assertEqual(lines[-2], "Автоматично се генерират псевдослучайни числа, чийто стойности са в избрания числов интервал.")
+        self.element("Text1(0)").send_keys("abc", Keys.DELETE, Keys.BACKSPACE)
+        self.assertEqual(self.text("Text1(0)"), statement)
+        self.assertFalse(self.shown("Text1(1)"))
+        self.assertTrue(self.text("Text1(1)").startswith("Неприятното в това да си първият"))
+
+
+class PageSoak(PageCase):
+    def test_thousands_of_ticks_of_random_input(self):
+        self.pause()
+        self.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+        before = self.metrics()
+        result = self.js("""
+            var texts = ['', '-', '+', '0', '1', '50', '-90', 'abc', '2,5', '9e9', '1e99', '1e999', '0.4', '.',
+                         'e5', '999', '7', '1E+', '-0', ',', '1000000000', 'Ворналит'];
+            var seed = 5;
+            function pick(count) { seed = seed * 48271 % 2147483647; return seed % count; }
+            var list = document.getElementById('List1'), line = document.getElementById('FailureLine');
+            var kind = 0, atFailure = null, draws = 0, failures = 0, faults = [];
+            function input() {
+                return [kind, document.getElementById('Text2(0)').value, document.getElementById('Text2(1)').value].join('|');
+            }
+            var heapBefore = _malloc(64);
+            for (var step = 0; step < 20000; ++step) {
+                var action = pick(4);
+                if (action === 0) {
+                    kind = pick(4);
+                    document.querySelector('#Option1\\\\(' + kind + '\\\\) input').click();
+                } else if (action === 1) {
+                    document.getElementById('Text2(' + pick(2) + ')').value = texts[pick(texts.length)];
+                } else {
+                    var newest = list.lastElementChild;
+                    var sameInput = line.textContent !== '' && input() === atFailure;
+                    _vornalit_timer_tick();
+                    if (list.lastElementChild !== newest) {
+                        ++draws;
+                        if ((line.textContent === '') === sameInput) faults.push('message after a draw, step ' + step);
+                    } else {
+                        ++failures;
+                        atFailure = input();
+                        if (line.textContent === '') faults.push('no message after a failure, step ' + step);
+                    }
+                }
+                if (list.children.length !== 7) faults.push('rows at step ' + step);
+            }
+            return {draws: draws, failures: failures, faults: faults.slice(0, 5), heapGrowth: _malloc(64) - heapBefore};
+        """)
+        self.assertEqual(result["faults"], [])
+        self.assertGreater(result["draws"], 1000)
+        self.assertGreater(result["failures"], 1000)
+        self.assertLess(result["heapGrowth"], 4096, "the WebAssembly heap does not grow from tick to tick")
+        self.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+        after = self.metrics()
+        self.assertEqual(after["Nodes"], before["Nodes"])
+        self.assertLess(after["JSHeapUsedSize"], before["JSHeapUsedSize"] + 1_000_000)
+        self.assertEqual(self.driver.get_log("browser"), [])
+
+    def metrics(self):
+        self.driver.execute_cdp_cmd("Performance.enable", {})
+        return {metric["name"]: metric["value"]
+                for metric in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+
+
+if __name__ == "__main__":
+    PAGE, OUTPUT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(globals()[sys.argv[3]])
+    outcome = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if outcome.wasSuccessful() else 1)

@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Makes the one offline page: the template with its style, the WebAssembly and its script, the
+interval pictures and the icon all inlined, under a Content-Security-Policy that allows nothing
+but what the file itself holds."""
+import argparse
+import base64
+import hashlib
+import pathlib
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def data_uri(svg):
+    return "data:image/svg+xml;base64," + base64.b64encode(svg.read_bytes()).decode()
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__)
+    for name in ("template", "style", "glue", "wasm", "diagrams", "icon", "output"):
+        arguments.add_argument("--" + name, type=pathlib.Path, required=True)
+    paths = arguments.parse_args()
+
+    wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
+    # The module is handed its bytes, so that the glue never tries to fetch them.
+    script = ('var Module = {wasmBinary: (function (text) {\n'
+              '  var bytes = new Uint8Array(text.length);\n'
+              '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n'
+              '  return bytes;\n'
+              '})(atob("' + wasm + '"))};\n' + paths.glue.read_text())
+    style = paths.style.read_text()
+    policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
+              + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'")
+
+    page = paths.template.read_text()
+    for placeholder, value in (("@POLICY@", policy), ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style),
+                               ("@DIAGRAMS@", data_uri(paths.diagrams)), ("@SCRIPT@", script)):
+        page = page.replace(placeholder, value, 1)
+    paths.output.write_text(page)
+
+
+if __name__ == "__main__":
+    main()

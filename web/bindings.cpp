@@ -1,0 +1,41 @@
+// The page's entry points: the start, which builds the window and runs its Load, and the events
+// that the page's script passes on to the window's handlers.
+#include "web/page_window.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+
+vornalit::PageWindow& window()
+{
+    static vornalit::PageWindow page;
+    return page;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vornalit_option_click(int index)
+{
+    window().handlers().Option1Click(index);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornalit_command_click(int index)
+{
+    window().handlers().Command1Click(index);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornalit_timer_tick()
+{
+    window().handlers().Timer1Tick();
+}
+
+}
+
+int main()
+{
+    window().handlers().Load();
+    window().show();
+    return 0;
+}

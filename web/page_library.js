@@ -1,0 +1,238 @@
+// The page's controls, for the C++ side of the page: every function here makes or changes
+// elements of the page, and the events of the controls go back to the exported handlers.
+// Texts come from C++ as pointers to UTF-8.
+
+var PageLibrary = {
+  $page: {
+    elements: {},
+    timer: 0,
+
+    element: function (name) {
+      var found = page.elements[name];
+      if (!found) throw new Error('no control ' + name);
+      return found;
+    },
+
+    colour: function (packed) {
+      return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
+    },
+
+    // The kind's element; an option's id sits on the label that holds its radio button.
+    make: function (kind, caption) {
+      var element;
+      switch (kind) {
+        case 'Label':
+          element = document.createElement('label');
+          element.textContent = caption;
+          break;
+        case 'TextBox':
+          element = document.createElement('input');
+          element.type = 'text';
+          element.autocomplete = 'off';
+          element.spellcheck = false;
+          element.value = caption;
+          break;
+        case 'LockedText':
+          element = document.createElement('textarea');
+          element.readOnly = true;
+          element.value = caption.replace(/\r\n/g, '\n');
+          break;
+        case 'Frame':
+          element = document.createElement('div');
+          element.setAttribute('role', 'radiogroup');
+          element.setAttribute('aria-label', caption);
+          element.appendChild(document.createElement('span')).textContent = caption;
+          break;
+        case 'OptionButton':
+          element = document.createElement('label');
+          var radio = document.createElement('input');
+          radio.type = 'radio';
+          radio.name = 'kind';
+          element.appendChild(radio);
+          element.appendChild(document.createTextNode(caption));
+          break;
+        case 'CommandButton':
+          element = document.createElement('button');
+          element.type = 'button';
+          element.textContent = caption;
+          break;
+        case 'ListBox':
+          element = document.createElement('ul');
+          element.tabIndex = 0;
+          break;
+        case 'PictureBox':
+          element = document.createElement('div');
+          element.appendChild(document.createElement('img')).alt = '';
+          break;
+        default:
+          element = document.createElement('div');
+      }
+      element.className = kind;
+      return element;
+    },
+
+    // Refuses what a person types, pastes or drops when the text would pass the limit; deleting
+    // is always allowed, so a longer text that the program wrote can still be shortened.
+    limitTyping: function (field, limit) {
+      field.addEventListener('beforeinput', function (event) {
+        if (!event.inputType.startsWith('insert')) return;
+        var inserted = event.data != null ? event.data
+          : event.dataTransfer ? event.dataTransfer.getData('text/plain') : '';
+        var kept = field.value.length - (field.selectionEnd - field.selectionStart);
+        if (kept + inserted.length > limit) event.preventDefault();
+      });
+    },
+
+    // On a screen smaller than the window the whole window scales down to fit.
+    fit: function () {
+      var form = page.element('MainForm');
+      var scale = Math.min(1, window.innerWidth / form.offsetWidth, window.innerHeight / form.offsetHeight);
+      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      var screen = form.parentNode;
+      screen.style.width = form.offsetWidth * scale + 'px';
+      screen.style.height = form.offsetHeight * scale + 'px';
+    },
+  },
+
+  page_create_window__deps: ['$page'],
+  page_create_window: function (caption, width, height, background, font, fontPoints) {
+    document.title = UTF8ToString(caption);
+    var form = document.createElement('div');
+    form.id = 'MainForm';
+    form.setAttribute('role', 'application');
+    form.setAttribute('aria-label', document.title);
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    form.style.background = page.colour(background);
+    form.style.font = fontPoints + 'pt "' + UTF8ToString(font) + '", serif';
+    document.body.style.background = page.colour(background);
+    document.getElementById('Screen').appendChild(form);
+    page.elements.MainForm = form;
+    page.fit();
+    window.addEventListener('resize', page.fit);
+  },
+
+  page_create_control__deps: ['$page'],
+  page_create_control: function (name, kind, container, left, top, width, height, caption, background, visible,
+                                 typingLimit, accessibleName, labelFor) {
+    name = UTF8ToString(name);
+    kind = UTF8ToString(kind);
+    var element = page.make(kind, UTF8ToString(caption));
+    element.id = name;
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    if (background >= 0) element.style.background = page.colour(background);
+    element.hidden = !visible;
+    if (typingLimit > 0) page.limitTyping(element, typingLimit);
+    if (HEAPU8[accessibleName]) element.setAttribute('aria-label', UTF8ToString(accessibleName));
+    if (HEAPU8[labelFor]) element.htmlFor = UTF8ToString(labelFor);
+    var index = Number((/\((\d)\)$/.exec(name) || [])[1]);
+    if (kind === 'OptionButton') {
+      element.firstChild.addEventListener('change', function () { _vornalit_option_click(index); });
+    } else if (kind === 'CommandButton') {
+      element.addEventListener('click', function () { _vornalit_command_click(index); });
+    } else if (kind === 'PictureBox' && name === 'Picture1') {
+      element.setAttribute('role', 'img');
+    } else if (name === 'FailureLine') {
+      element.setAttribute('role', 'status');
+    }
+    var parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
+    parent.appendChild(element);
+    page.elements[name] = element;
+  },
+
+  page_set_picture_band__deps: ['$page'],
+  // A picture is one band of the sheet of interval pictures that the page carries.
+  page_set_picture_band: function (name, top, width, height) {
+    var picture = page.element(UTF8ToString(name)).firstChild;
+    picture.src = document.getElementById('Screen').dataset.intervalDiagrams;
+    picture.width = width;
+    picture.height = height;
+    picture.style.objectPosition = '0 ' + -top + 'px';
+  },
+
+  page_set_caption__deps: ['$page'],
+  page_set_caption: function (name, caption) {
+    page.element(UTF8ToString(name)).textContent = UTF8ToString(caption);
+  },
+
+  page_set_visible__deps: ['$page'],
+  page_set_visible: function (name, visible) {
+    page.element(UTF8ToString(name)).hidden = !visible;
+  },
+
+  page_focus__deps: ['$page'],
+  page_focus: function (name) {
+    var control = page.element(UTF8ToString(name));
+    // A text box takes the focus with the caret at its start, showing its first lines.
+    if (control.setSelectionRange) control.setSelectionRange(0, 0);
+    control.focus();
+    control.scrollTop = 0;
+  },
+
+  page_select_option__deps: ['$page'],
+  page_select_option: function (index) {
+    page.element('Option1(' + index + ')').firstChild.checked = true;
+  },
+
+  // Picture1 shows the very image that the hidden Picture2(index) holds.
+  page_show_picture_of__deps: ['$page'],
+  page_show_picture_of: function (index, description) {
+    var shown = page.element('Picture1'), held = page.element('Picture2(' + index + ')').firstChild;
+    shown.firstChild.src = held.src;
+    shown.firstChild.width = held.width;
+    shown.firstChild.height = held.height;
+    shown.firstChild.style.objectPosition = held.style.objectPosition;
+    shown.setAttribute('aria-description', UTF8ToString(description));
+  },
+
+  page_set_drawing__deps: ['$page'],
+  page_set_drawing: function (enabled, milliseconds) {
+    if (enabled && !page.timer) {
+      page.timer = setInterval(function () { _vornalit_timer_tick(); }, milliseconds);
+    } else if (!enabled && page.timer) {
+      clearInterval(page.timer);
+      page.timer = 0;
+    }
+  },
+
+  page_show_failure__deps: ['$page'],
+  page_show_failure: function (message, colour) {
+    var line = page.element('FailureLine');
+    line.style.color = page.colour(colour);
+    line.textContent = UTF8ToString(message);
+  },
+
+  page_bound_text__deps: ['$page', 'malloc'],
+  page_bound_text: function (field) {
+    var text = page.element('Text2(' + field + ')').value;
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+
+  page_set_bound_text__deps: ['$page'],
+  page_set_bound_text: function (field, text) {
+    page.element('Text2(' + field + ')').value = UTF8ToString(text);
+  },
+
+  page_remove_first_row__deps: ['$page'],
+  page_remove_first_row: function () {
+    var first = page.element('List1').firstElementChild;
+    if (!first) return false;
+    first.remove();
+    return true;
+  },
+
+  page_append_row__deps: ['$page'],
+  page_append_row: function (text) {
+    var row = document.createElement('li');
+    row.textContent = UTF8ToString(text);
+    page.element('List1').appendChild(row);
+  },
+};
+
+mergeInto(LibraryManager.library, PageLibrary);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "form/main_form_handlers.h"
+
+#include <string>
+#include <string_view>
+
+namespace vornalit {
+
+// The window as a web page. Its controls are elements of the page, made and changed through the
+// functions of page_library.js; the window's handlers and every tick run here, in C++, and work
+// on the page's own fields and list (the page is the TickHost, as the desktop window is).
+class PageWindow final : public FormControls {
+public:
+    PageWindow();  // builds the page's window from the window description
+
+    // Once the window has loaded: the focus goes to the task statement.
+    void show();
+
+    MainFormHandlers& handlers();
+
+    std::string GetBoundText(int field) const override;
+    void SetBoundText(int field, const std::string& text) override;
+    void RemoveFirstRow() override;
+    void AppendRow(const std::string& text) override;
+
+    void setCaption(std::string_view control, std::string_view caption) override;
+    void setVisible(std::string_view control, bool visible) override;
+    void selectOption(int index) override;
+    void showPictureOf(int index) override;
+    void setDrawing(bool enabled) override;
+    void showFailure(const std::string& message) override;
+
+private:
+    MainFormHandlers handlers_{*this};
+};
+
+}  // namespace vornalit
