@@ -42,6 +42,7 @@ bench: CONFIGURE := -DVORNALIT_BENCHMARKS=ON
 bench: build web
 	$(BUILD_DIR)/bench/core_bench
 	$(BUILD_DIR)/bench/startup_bench
+	$(BUILD_DIR)/bench/startup_bench zoom
 	$(PYTHON) bench/page_bench.py $(WEB_DIR)/vornalit.html
 
 fuzz: packages

@@ -2,13 +2,19 @@
 // run: the time from exec until the window is first painted, the resident memory then, and the
 // processor time that drawing takes once the window is up.
 //
+// It also times one zoom step (laying the window out afresh and painting it at the new size)
+// against one repaint of the window at its normal size.
+//
 //   startup_bench                          runs the rounds and prints the ratios
 //   startup_bench child form|bare T0 [S]   one start; T0 is the parent's monotonic clock before exec,
 //                                          S the seconds to keep drawing after the first paint
+//   startup_bench zoom                     the zoom step against the repaint
 #include "ui/main_form.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -96,6 +102,51 @@ int runChild(int argc, char** argv)
     return 0;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Milliseconds of each of a number of runs of the step, as painted.
+template <typename Step>
+std::vector<double> timed(Step step)
+{
+    constexpr int kRuns = 60;
+    std::vector<double> milliseconds;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        step(run);
+        milliseconds.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    return milliseconds;
+}
+
+int runZoom(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    vornalit::MainForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    const double repaint = median(timed([&form](int) { form.repaint(); }));
+    const double step = median(timed([&form](int run) {
+        if (run % 2 == 0) {
+            form.zoomIn();
+        } else {
+            form.zoomOut();
+        }
+        form.repaint();
+    }));
+    std::printf("zoom step, laid out and painted afresh (median of 60): %.2f ms; one repaint at 100 %%: %.2f ms\n",
+                step, repaint);
+    std::printf("%-32s %5.2fx one repaint; %.2f ms (aim: within one frame, 16 ms)%s\n", "zoom step", step / repaint,
+                step, step <= 16.0 ? "" : "  MISSED");
+    return 0;
+}
+
 struct Start {
     double milliseconds;
     double residentKilobytes;
@@ -118,12 +169,6 @@ Start startOnce(const char* self, const char* kind, int drawingSeconds)
     return {static_cast<double>(nanoseconds) / 1e6, static_cast<double>(resident), share};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -132,6 +177,9 @@ int main(int argc, char** argv)
         return runChild(argc, argv);
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc >= 2 && std::string(argv[1]) == "zoom") {
+        return runZoom(argc, argv);
+    }
     constexpr int kRounds = 41;
     std::vector<double> formTimes;
     std::vector<double> bareTimes;

@@ -1,6 +1,7 @@
 #include "core/plain_tick_host.h"
 #include "form/main_form_handlers.h"
 #include "form/window_description.h"
+#include "form/zoom.h"
 #include "tests/error_of.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,24 @@ TEST(MainFormHandlers, DoWhatTheWindowsEventsAskOfTheControlsInOrder)
     handlers.Timer1Tick();
     EXPECT_EQ(controls.log, (std::vector<std::string>{"failure Границата трябва да е поне 1.", "failure "}));
     EXPECT_EQ(controls.plain.rows().rows().size(), 7U);
+}
+
+TEST(Zoom, StepsThroughTheFactorsWithinWhatFits)
+{
+    struct Case {
+        double zoom;
+        double largest;
+        double in;
+        double out;
+    };
+    const Case cases[] = {
+        {1.0, 10.0, 1.25, 1.0}, {1.75, 10.0, 2.0, 1.5}, {2.0, 10.0, 2.5, 1.75}, {3.0, 10.0, 3.0, 2.5},
+        {1.5, 1.7, 1.5, 1.25},  {1.0, 1.0, 1.0, 1.0},
+        // A zoom between the steps goes to the steps on either side.
+        {1.6, 10.0, 1.75, 1.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zoomedIn(c.zoom, c.largest), c.in) << c.zoom;
+        EXPECT_EQ(zoomedOut(c.zoom), c.out) << c.zoom;
+    }
 }

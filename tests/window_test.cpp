@@ -3,6 +3,7 @@
 #include "form/build_settings.h"
 #include "ui/main_form.h"
 #include "form/task_texts.h"
+#include "form/window_description.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
+#include <cmath>
+#include <map>
 #include <random>
 
 using namespace vornalit;
@@ -412,4 +417,114 @@ TEST_F(WindowTest, PaintsTheWindowAndSavesAPictureOfIt)
         }
         EXPECT_GT(pixels, 500) << expected.name().toStdString();
     }
+}
+
+namespace {
+
+// Every control's place in the window, by name.
+std::map<QString, QRect> placesOf(const QWidget& form)
+{
+    std::map<QString, QRect> places;
+    for (const ControlDescription& control : mainFormDescription().controls) {
+        const QString name = QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size()));
+        places[name] = form.findChild<QWidget*>(name)->geometry();
+    }
+    return places;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
+{
+    holdTicks();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::map<QString, QRect> normal = placesOf(form);
+    QWidget* typing = field(0);
+    typing->setFocus();
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double zoom;
+    };
+    const Step steps[] = {
+        {Qt::Key_Equal, Qt::ControlModifier, 1.25},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 1.5},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 1.75},
+        {Qt::Key_Plus, Qt::ControlModifier, 2.0},
+        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 2.5},
+        {Qt::Key_Plus, Qt::ControlModifier, 2.5},  // 3 would not fit a screen 1080 high
+        {Qt::Key_Minus, Qt::ControlModifier, 2.0},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(typing, step.key, step.modifiers);
+        const double z = step.zoom;
+        ASSERT_EQ(form.zoom(), z);
+        const QSize size(static_cast<int>(std::lround(481 * z)), static_cast<int>(std::lround(424 * z)));
+        EXPECT_EQ(form.minimumSize(), size) << z;
+        EXPECT_EQ(form.maximumSize(), size) << z;
+        for (const ControlDescription& control : mainFormDescription().controls) {
+            const QRect place = control.name == "FailureLine" ? QRect() : form.findChild<QWidget*>(
+                QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())))->geometry();
+            if (place.isNull()) {
+                continue;
+            }
+            EXPECT_NEAR(place.left(), control.area.left * z / 15, 1) << control.name << " at " << z;
+            EXPECT_NEAR(place.top(), control.area.top * z / 15, 1) << control.name << " at " << z;
+            EXPECT_NEAR(place.width(), control.area.width * z / 15, 1) << control.name << " at " << z;
+            EXPECT_NEAR(place.height(), control.area.height * z / 15, 1) << control.name << " at " << z;
+        }
+        EXPECT_EQ(control("Text1(0)")->font().pointSizeF(), 12 * z);
+        EXPECT_EQ(control<QLabel>("Picture1")->pixmap().deviceIndependentSize(), QSizeF(300, 100) * z);
+        EXPECT_EQ(QApplication::focusWidget(), typing) << "zooming moves no focus";
+        EXPECT_EQ(field(0)->text(), "50") << "a zoom key types nothing";
+        if (z == 2.0) {
+            EXPECT_TRUE(form.grab().save(QStringLiteral("window-200.png")));
+        }
+    }
+    QTest::keyClick(typing, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(placesOf(form), normal);
+    EXPECT_EQ(form.size(), QSize(481, 424));
+
+    const auto turnWheel = [this](int notches) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list()->viewport(), &wheel);
+    };
+    turnWheel(2);
+    EXPECT_EQ(form.zoom(), 1.5);
+    turnWheel(-1);
+    EXPECT_EQ(form.zoom(), 1.25);
+}
+
+TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
+{
+    holdTicks();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.zoomIn();
+    QTest::keyClick(field(0), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.isFullScreen(); }));
+    const QRect screen = form.screen()->geometry();
+    EXPECT_EQ(form.geometry(), screen);
+    // 1080 / 424 is the largest factor that fits; the form stands centred across the width.
+    const double fit = 1080.0 / 424;
+    EXPECT_NEAR(control("Text1(0)")->font().pointSizeF(), 12 * fit, 0.01);
+    EXPECT_EQ(control("Label1(0)")->geometry().top(), 0);
+    EXPECT_NEAR(control("Text1(0)")->geometry().center().x(), screen.width() / 2.0, 2);
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 192, 255));
+    QTest::keyClick(control("Text1(0)"), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form.zoom(), 1.25) << "the zoom keys wait for the window";
+
+    QTest::keyClick(field(0), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
+    EXPECT_EQ(form.size(), QSize(601, 530));
+    EXPECT_EQ(control("Label1(0)")->geometry(), QRect(50, 0, 491, 31));
+
+    QTest::keyClick(field(0), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.isFullScreen(); }));
+    QTest::keyClick(field(0), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
+    EXPECT_EQ(form.size(), QSize(601, 530));
 }

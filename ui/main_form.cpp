@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include "form/window_description.h"
+#include "form/zoom.h"
 #include "runtime/error.h"
 #include "ui/bound_field.h"
 #include "form/build_settings.h"
@@ -15,10 +16,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vornalit {
 
@@ -43,6 +47,12 @@ QRect inPixels(TwipsArea area, double zoom)
 {
     const PixelArea pixels = toPixels(area, zoom);
     return {pixels.left, pixels.top, pixels.width, pixels.height};
+}
+
+QSize clientSize(double zoom)
+{
+    const WindowDescription& window = mainFormDescription();
+    return {toPixels(window.clientWidth, zoom), toPixels(window.clientHeight, zoom)};
 }
 
 // Buttons fill with the Button role and other widgets with Window: the widget's own role serves both.
@@ -103,7 +113,8 @@ MainForm::MainForm(QWidget* parent)
     createTaskTexts();
     createFailureLine();
     setTabOrderAsIndexed();
-    layOut(1.0);
+    createZoomKeys();
+    layOut(zoom_, QRect(QPoint(), clientSize(zoom_)));
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -232,18 +243,132 @@ void MainForm::setTabOrderAsIndexed()
     }
 }
 
-// Every control at its place at the zoom, the font and the pictures at the same scale.
-void MainForm::layOut(double zoom)
+// The keys work whatever control has the focus; the wheel is watched on every control.
+void MainForm::createZoomKeys()
+{
+    const auto keys = [this](QList<QKeySequence> sequences, void (MainForm::*action)()) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(sequences);
+        connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    // Ctrl with the plus as people press it: with or without Shift, or on the keypad.
+    keys({QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal), QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Equal),
+          QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+         &MainForm::zoomIn);
+    keys({QKeySequence::ZoomOut, QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}, &MainForm::zoomOut);
+    keys({QKeySequence(Qt::ControlModifier | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+         &MainForm::resetZoom);
+    keys({QKeySequence(Qt::Key_F11)}, &MainForm::toggleFullScreen);
+    leaveFullScreen_ = keys({QKeySequence(Qt::Key_Escape)}, &MainForm::toggleFullScreen);
+    leaveFullScreen_->setEnabled(false);
+    for (QWidget* watched : findChildren<QWidget*>()) {
+        watched->installEventFilter(this);
+    }
+    installEventFilter(this);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // A notch is 120 eighths of a degree; a touchpad sends many smaller turns.
+            constexpr int kNotch = 120;
+            wheelTurned_ += wheel->angleDelta().y();
+            for (; wheelTurned_ >= kNotch; wheelTurned_ -= kNotch) {
+                zoomIn();
+            }
+            for (; wheelTurned_ <= -kNotch; wheelTurned_ += kNotch) {
+                zoomOut();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+double MainForm::zoom() const
+{
+    return zoom_;
+}
+
+void MainForm::zoomIn()
+{
+    if (isFullScreen()) {
+        return;
+    }
+    // The largest zoom whose window, with its frame, fits the screen's available area.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize available = screen()->availableGeometry().size() - frame;
+    const QSize normal = clientSize(1.0);
+    const double largest = std::min(static_cast<double>(available.width()) / normal.width(),
+                                    static_cast<double>(available.height()) / normal.height());
+    showZoomed(zoomedIn(zoom_, largest));
+}
+
+void MainForm::zoomOut()
+{
+    if (!isFullScreen()) {
+        showZoomed(zoomedOut(zoom_));
+    }
+}
+
+void MainForm::resetZoom()
+{
+    if (!isFullScreen()) {
+        showZoomed(1.0);
+    }
+}
+
+void MainForm::showZoomed(double zoom)
+{
+    zoom_ = zoom;
+    layOut(zoom_, QRect(QPoint(), clientSize(zoom_)));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+void MainForm::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        leaveFullScreen_->setEnabled(false);
+        showZoomed(zoom_);
+        return;
+    }
+    const QSize whole = screen()->geometry().size();
+    const QSize normal = clientSize(1.0);
+    const double fit = std::min(static_cast<double>(whole.width()) / normal.width(),
+                                static_cast<double>(whole.height()) / normal.height());
+    const QSize form = clientSize(fit);
+    layOut(fit, QRect(QPoint((whole.width() - form.width()) / 2, (whole.height() - form.height()) / 2), whole));
+    leaveFullScreen_->setEnabled(true);
+    showFullScreen();
+    setGeometry(screen()->geometry());  // where no window manager places it
+}
+
+// Every control at its place at the zoom, the font and the pictures at the same scale. The window
+// takes the client size given, with the form at the given place in it: the form's own size but
+// for full screen.
+void MainForm::layOut(double zoom, QRect client)
 {
     const WindowDescription& window = mainFormDescription();
-    setFixedSize(toPixels(window.clientWidth, zoom), toPixels(window.clientHeight, zoom));
+    setFixedSize(client.size());
     QFont font(text(window.fontFamily));
     font.setPointSizeF(window.fontPoints * zoom);
     setFont(font);
     for (const auto& [control, description] : controls_) {
-        control->setGeometry(inPixels(description->area, zoom));
+        QRect area = inPixels(description->area, zoom);
+        if (description->container.empty()) {
+            area.translate(client.topLeft());
+        }
+        control->setGeometry(area);
         control->setFont(font);  // a control with a style sheet would not take it from the window
     }
+    // The style draws the options' indicators at one size; they grow with the rest.
+    const int indicator = static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) * zoom));
+    Frame1->setStyleSheet(zoom == 1.0 ? QString()
+                                      : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(indicator));
     const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture2[index]->setPixmap(pictures[index]);

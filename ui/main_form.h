@@ -17,6 +17,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class QTimer;
 
 namespace vornalit {
@@ -36,6 +37,14 @@ public:
     // One tick of the timer.
     void drawNextNumber();
 
+    // The whole window larger or smaller by one step, for a projector; the program starts at 1.
+    double zoom() const;
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // Full screen shows the window as large as fits, centred; it returns to the zoom it had.
+    void toggleFullScreen();
+
     std::string GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
     void RemoveFirstRow() override;
@@ -47,6 +56,9 @@ public:
     void showPictureOf(int index) override;
     void setDrawing(bool enabled) override;
     void showFailure(const std::string& message) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename Control>
@@ -62,7 +74,9 @@ private:
     void createTaskTexts();
     void createFailureLine();
     void setTabOrderAsIndexed();
-    void layOut(double zoom);
+    void createZoomKeys();
+    void layOut(double zoom, QRect client);
+    void showZoomed(double zoom);
     void optionClicked(int index);
     BoundField* boundField(int field) const;
 
@@ -80,6 +94,10 @@ private:
 
     // Every control with its description, in the order of creation.
     std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
+
+    double zoom_ = 1.0;
+    int wheelTurned_ = 0;  // eighths of a degree towards the next zoom step
+    QShortcut* leaveFullScreen_ = nullptr;
 
     MainFormHandlers handlers_{*this};
 };
