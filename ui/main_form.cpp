@@ -250,6 +250,8 @@ void MainForm::createZoomKeys()
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(sequences);
         connect(shortcut, &QShortcut::activated, this, action);
+        // A plus pressed with Shift matches several of one action's keys, which Qt calls ambiguous.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, action);
         return shortcut;
     };
     // Ctrl with the plus as people press it: with or without Shift, or on the keypad.
