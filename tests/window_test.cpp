@@ -517,7 +517,7 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
     QTest::keyClick(control("Text1(0)"), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form.zoom(), 1.25) << "the zoom keys wait for the window";
 
-    QTest::keyClick(field(0), Qt::Key_Escape);
+    QTest::keyClick(control("Text1(0)"), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
     EXPECT_EQ(form.size(), QSize(601, 530));
     EXPECT_EQ(control("Label1(0)")->geometry(), QRect(50, 0, 491, 31));

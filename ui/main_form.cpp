@@ -297,7 +297,7 @@ double MainForm::zoom() const
 
 void MainForm::zoomIn()
 {
-    if (isFullScreen()) {
+    if (fullScreen_) {
         return;
     }
     // The largest zoom whose window, with its frame, fits the screen's available area.
@@ -311,14 +311,14 @@ void MainForm::zoomIn()
 
 void MainForm::zoomOut()
 {
-    if (!isFullScreen()) {
+    if (!fullScreen_) {
         showZoomed(zoomedOut(zoom_));
     }
 }
 
 void MainForm::resetZoom()
 {
-    if (!isFullScreen()) {
+    if (!fullScreen_) {
         showZoomed(1.0);
     }
 }
@@ -330,11 +330,14 @@ void MainForm::showZoomed(double zoom)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
+// The window keeps its own word for full screen: without a window manager the platform may
+// report the window as normal while it still fills the screen.
 void MainForm::toggleFullScreen()
 {
-    if (isFullScreen()) {
-        showNormal();
+    if (fullScreen_) {
+        fullScreen_ = false;
         leaveFullScreen_->setEnabled(false);
+        showNormal();
         showZoomed(zoom_);
         return;
     }
@@ -344,6 +347,7 @@ void MainForm::toggleFullScreen()
                                 static_cast<double>(whole.height()) / normal.height());
     const QSize form = clientSize(fit);
     layOut(fit, QRect(QPoint((whole.width() - form.width()) / 2, (whole.height() - form.height()) / 2), whole));
+    fullScreen_ = true;
     leaveFullScreen_->setEnabled(true);
     showFullScreen();
     setGeometry(screen()->geometry());  // where no window manager places it

@@ -97,6 +97,7 @@ private:
 
     double zoom_ = 1.0;
     int wheelTurned_ = 0;  // eighths of a degree towards the next zoom step
+    bool fullScreen_ = false;
     QShortcut* leaveFullScreen_ = nullptr;
 
     MainFormHandlers handlers_{*this};
