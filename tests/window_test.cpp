@@ -318,9 +318,12 @@ TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
 {
     holdTicks();
     type("Text2(0)", "");
+    EXPECT_FALSE(failureLine()->isVisibleTo(&form));
     form.drawNextNumber();
     EXPECT_EQ(failureLine()->text(), "Границата трябва да е поне 1.");
+    EXPECT_TRUE(failureLine()->isVisibleTo(&form));
     EXPECT_EQ(accessibleName(failureLine()), failureLine()->text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(failureLine())->role(), QAccessible::AlertMessage);
     EXPECT_EQ(rows(), QStringList(7, " ")) << "a failed draw leaves the list as it was";
 
     clickOption(2);
@@ -332,6 +335,7 @@ TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
     type("Text2(1)", "500");
     form.drawNextNumber();
     EXPECT_TRUE(failureLine()->text().isEmpty());
+    EXPECT_FALSE(failureLine()->isVisibleTo(&form));
     EXPECT_NE(rows().last(), " ");
 }
 
@@ -342,6 +346,8 @@ TEST_F(WindowTest, FieldsListAndPictureCarryAccessibleNames)
     EXPECT_EQ(accessibleName(field(0)), "Долна граница");
     EXPECT_EQ(accessibleName(field(1)), "Горна граница");
     EXPECT_FALSE(accessibleName(list()).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+    EXPECT_EQ(accessibleName(&form), form.windowTitle());
     EXPECT_FALSE(accessibleName(control("Picture1")).isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Picture1"))->text(QAccessible::Description),
               "Допустими са числата под долната и над горната граница.");

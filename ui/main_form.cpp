@@ -3,11 +3,11 @@
 #include "form/window_description.h"
 #include "form/zoom.h"
 #include "runtime/error.h"
+#include "ui/accessible_roles.h"
 #include "ui/bound_field.h"
 #include "form/build_settings.h"
 #include "ui/interval_pictures.h"
 
-#include <QAccessible>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -99,6 +99,7 @@ MainForm::MainForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
+    installAccessibleRoles();
     const WindowDescription& window = mainFormDescription();
     setWindowTitle(QString::fromStdString(windowCaption(kWebAddress)));
     setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
@@ -221,6 +222,7 @@ void MainForm::createFailureLine()
 {
     failureLabel_ = placed(new QLabel(this), "FailureLine");
     failureLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    failureLabel_->hide();  // shown with a message
     QPalette palette = failureLabel_->palette();
     palette.setColor(QPalette::WindowText, colour(mainFormDescription().failureColour));
     failureLabel_->setPalette(palette);
@@ -450,13 +452,15 @@ void MainForm::setDrawing(bool enabled)
     }
 }
 
+// The line is an alert to assistive technology, which speaks it as it shows: so it shows with each
+// new message, and hides when there is none.
 void MainForm::showFailure(const std::string& message)
 {
-    failureLabel_->setText(QString::fromStdString(message));
-    if (!message.empty()) {
-        QAccessibleEvent alert(failureLabel_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    const QString shown = QString::fromStdString(message);
+    failureLabel_->setText(shown);
+    failureLabel_->setAccessibleName(shown);
+    failureLabel_->hide();
+    failureLabel_->setVisible(!shown.isEmpty());
 }
 
 BoundField* MainForm::boundField(int field) const

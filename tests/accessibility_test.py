@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""What a screen reader meets, read through the real accessibility bus (AT-SPI 2): the program runs
+on a virtual X display of its own, under the private D-Bus session that dbus-run-session gives
+this script, with the AT-SPI bus beside it; the checks read the tree and listen for events as a
+screen reader does.
+
+    dbus-run-session -- accessibility_test.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+PROGRAM = ""  # from the command line
+CAPTION = "www.vornalit.bg Математика - случайни числа, вид интервал"
+EMPTY_BOUND = "Границата трябва да е поне 1."
+
+
+def start_display():
+    """Xvfb on the first free display; it writes the display's number once it is ready."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        return server, ":" + display.readline().strip()
+
+
+class ThroughTheBus(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display, os.environ["DISPLAY"] = start_display()
+        cls.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        # What a screen reader that is running tells Qt through the bus.
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        cls.program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        import pyatspi  # only once the bus is there
+        cls.atspi = pyatspi
+        cls.frame = cls.find_frame()
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in (cls.program, cls.bus, cls.display):
+            process.terminate()
+            process.wait()
+
+    @classmethod
+    def find_frame(cls):
+        desktop = cls.atspi.Registry.getDesktop(0)
+        for _ in range(100):
+            for index in range(desktop.childCount):
+                application = desktop.getChildAtIndex(index)
+                if application is not None and application.name == "vornalit" and application.childCount:
+                    return application.getChildAtIndex(0)
+            time.sleep(0.1)
+        raise AssertionError("the program never reached the accessibility bus")
+
+    def controls(self):
+        return [self.frame.getChildAtIndex(index) for index in range(self.frame.childCount)]
+
+    def control(self, role, name):
+        for control in self.controls():
+            if control.getRoleName() == role and control.name == name:
+                return control
+        raise AssertionError("no %s named %r among %s" % (role, name, [(c.getRoleName(), c.name) for c in self.controls()]))
+
+    def alerts_showing(self):
+        return [control.name for control in self.controls() if control.getRoleName() == "alert"
+                and control.getState().contains(self.atspi.STATE_SHOWING)]
+
+    def showing_events(self, seconds, action):
+        """The alerts' showing events for the given seconds after the action."""
+        from gi.repository import GLib
+        events = []
+
+        def heard(event):
+            if event.source.getRoleName() == "alert":
+                events.append((event.detail1, event.source.name))
+
+        self.atspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+        GLib.timeout_add(100, lambda: action() and False)
+        GLib.timeout_add(int(seconds * 1000), lambda: self.atspi.Registry.stop() and False)
+        self.atspi.Registry.start()
+        self.atspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
+        return events
+
+    def type_into(self, field, text):
+        editable = field.queryEditableText()
+        editable.setTextContents(text)
+        return True
+
+    def test_a_screen_reader_hears_what_stopped_the_numbers_once_and_then_no_more(self):
+        self.assertEqual(self.frame.getRoleName(), "frame")
+        self.assertEqual(self.frame.name, CAPTION)
+        field = self.control("text", "граница")
+        self.control("list", "Изтеглени числа")
+        picture = self.control("image", "Картина на интервала")
+        self.assertEqual(picture.description, "Допустими са числата под границата.")
+        self.control("text", "Задача")
+        self.assertEqual(self.alerts_showing(), [])
+
+        # Three ticks and more with the same empty bound: one alert, not one a tick.
+        heard = self.showing_events(1.8, lambda: self.type_into(field, ""))
+        self.assertEqual(heard, [(1, EMPTY_BOUND)])
+        self.assertEqual(self.alerts_showing(), [EMPTY_BOUND])
+
+        heard = self.showing_events(1.2, lambda: self.type_into(field, "50"))
+        self.assertEqual([shown for shown, _ in heard], [0])
+        self.assertEqual(self.alerts_showing(), [])
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(ThroughTheBus)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
