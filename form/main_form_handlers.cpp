@@ -23,8 +23,8 @@ void MainFormHandlers::ShowBoundFields()
 {
     const BoundLayout layout = boundLayoutFor(intervalKind_);
     controls_.setCaption("Label1(1)", layout.lowerCaption);
-    controls_.setVisible("Text2(1)", layout.twoBounds);
-    controls_.setVisible("Label1(2)", layout.twoBounds);
+    controls_.setControlVisible("Text2(1)", layout.twoBounds);
+    controls_.setControlVisible("Label1(2)", layout.twoBounds);
     if (layout.twoBounds) {
         controls_.setCaption("Label1(2)", layout.upperCaption);
     }

@@ -15,8 +15,8 @@ namespace vornalit {
 // TickHost of every tick.
 class FormControls : public TickHost {
 public:
-    virtual void setCaption(std::string_view control, std::string_view caption) = 0;
-    virtual void setVisible(std::string_view control, bool visible) = 0;
+    virtual void setCaption(std::string_view name, std::string_view caption) = 0;
+    virtual void setControlVisible(std::string_view name, bool visible) = 0;
     // Selects Option1(index), which raises its Click at once.
     virtual void selectOption(int index) = 0;
     // Picture1 shows the picture that Picture2(index) holds.

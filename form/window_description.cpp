@@ -3,6 +3,7 @@
 #include "form/task_texts.h"
 #include "runtime/error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vornalit {
@@ -79,10 +80,9 @@ const WindowDescription& mainFormDescription()
 
 const ControlDescription& describedControl(std::string_view name)
 {
-    for (const ControlDescription& control : kMainForm.controls) {
-        if (control.name == name) {
-            return control;
-        }
+    const auto* found = std::ranges::find(kMainForm.controls, name, &ControlDescription::name);
+    if (found != kMainForm.controls.end()) {
+        return *found;
     }
     throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: " + std::string(name));
 }

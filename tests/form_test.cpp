@@ -83,13 +83,13 @@ public:
     void RemoveFirstRow() override { plain.RemoveFirstRow(); }
     void AppendRow(const std::string& text) override { plain.AppendRow(text); }
 
-    void setCaption(std::string_view control, std::string_view caption) override
+    void setCaption(std::string_view name, std::string_view caption) override
     {
-        log.push_back("caption " + std::string(control) + " " + std::string(caption));
+        log.push_back("caption " + std::string(name) + " " + std::string(caption));
     }
-    void setVisible(std::string_view control, bool visible) override
+    void setControlVisible(std::string_view name, bool visible) override
     {
-        log.push_back((visible ? "show " : "hide ") + std::string(control));
+        log.push_back((visible ? "show " : "hide ") + std::string(name));
     }
     void selectOption(int index) override
     {
@@ -97,7 +97,7 @@ public:
         handlers->Option1Click(index);
     }
     void showPictureOf(int index) override { log.push_back("picture " + std::to_string(index)); }
-    void setDrawing(bool enabled) override { log.push_back(enabled ? "run" : "pause"); }
+    void setDrawing(bool enabled) override { log.emplace_back(enabled ? "run" : "pause"); }
     void showFailure(const std::string& message) override { log.push_back("failure " + message); }
 
     PlainTickHost plain{"50", "500"};

@@ -208,7 +208,7 @@ void MainForm::createBoundRow()
     Label1[2] = placed(centredLabel("Label1(2)", this), "Label1(2)");
     // The labels name their fields for assistive technology, and follow the layout of the kind.
     for (QLabel* label : {Label1[1], Label1[2]}) {
-        label->setBuddy(control(describedControl(label->objectName().toStdString()).labelFor));
+        label->setBuddy(controlNamed(describedControl(label->objectName().toStdString()).labelFor));
     }
 }
 
@@ -248,7 +248,7 @@ void MainForm::setTabOrderAsIndexed()
 // The keys work whatever control has the focus; the wheel is watched on every control.
 void MainForm::createZoomKeys()
 {
-    const auto keys = [this](QList<QKeySequence> sequences, void (MainForm::*action)()) {
+    const auto keys = [this](const QList<QKeySequence>& sequences, void (MainForm::*action)()) {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(sequences);
         connect(shortcut, &QShortcut::activated, this, action);
@@ -276,7 +276,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             // A notch is 120 eighths of a degree; a touchpad sends many smaller turns.
             constexpr int kNotch = 120;
             wheelTurned_ += wheel->angleDelta().y();
@@ -386,7 +386,7 @@ void MainForm::layOut(double zoom, QRect client)
     }
 }
 
-QWidget* MainForm::control(std::string_view name) const
+QWidget* MainForm::controlNamed(std::string_view name) const
 {
     for (const auto& [control, description] : controls_) {
         if (description->name == name) {
@@ -418,16 +418,16 @@ void MainForm::optionClicked(int index)
 
 void MainForm::setCaption(std::string_view name, std::string_view caption)
 {
-    auto* label = qobject_cast<QLabel*>(control(name));
+    auto* label = qobject_cast<QLabel*>(controlNamed(name));
     if (label == nullptr) {
         throw RuntimeError(ErrorKind::ControlFailure, "Елементът няма надпис: " + std::string(name));
     }
     label->setText(text(caption));
 }
 
-void MainForm::setVisible(std::string_view name, bool visible)
+void MainForm::setControlVisible(std::string_view name, bool visible)
 {
-    control(name)->setVisible(visible);
+    controlNamed(name)->setVisible(visible);
 }
 
 void MainForm::selectOption(int index)

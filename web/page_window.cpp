@@ -129,14 +129,14 @@ void PageWindow::AppendRow(const std::string& text)
     page_append_row(text.c_str());
 }
 
-void PageWindow::setCaption(std::string_view control, std::string_view caption)
+void PageWindow::setCaption(std::string_view name, std::string_view caption)
 {
-    page_set_caption(terminated(control).c_str(), terminated(caption).c_str());
+    page_set_caption(terminated(name).c_str(), terminated(caption).c_str());
 }
 
-void PageWindow::setVisible(std::string_view control, bool visible)
+void PageWindow::setControlVisible(std::string_view name, bool visible)
 {
-    page_set_visible(terminated(control).c_str(), visible);
+    page_set_visible(terminated(name).c_str(), visible);
 }
 
 void PageWindow::selectOption(int index)

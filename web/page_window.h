@@ -24,8 +24,8 @@ public:
     void RemoveFirstRow() override;
     void AppendRow(const std::string& text) override;
 
-    void setCaption(std::string_view control, std::string_view caption) override;
-    void setVisible(std::string_view control, bool visible) override;
+    void setCaption(std::string_view name, std::string_view caption) override;
+    void setControlVisible(std::string_view name, bool visible) override;
     void selectOption(int index) override;
     void showPictureOf(int index) override;
     void setDrawing(bool enabled) override;
