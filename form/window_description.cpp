@@ -80,7 +80,8 @@ const WindowDescription& mainFormDescription()
 
 const ControlDescription& describedControl(std::string_view name)
 {
-    const auto* found = std::ranges::find(kMainForm.controls, name, &ControlDescription::name);
+    const auto* found = std::find_if(kMainForm.controls.begin(), kMainForm.controls.end(),
+                                     [name](const ControlDescription& control) { return control.name == name; });
     if (found != kMainForm.controls.end()) {
         return *found;
     }
