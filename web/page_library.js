@@ -64,8 +64,6 @@ var PageLibrary = {
           element = document.createElement('div');
           element.appendChild(document.createElement('img')).alt = '';
           break;
-        default:
-          element = document.createElement('div');
       }
       element.className = kind;
       return element;
@@ -128,6 +126,7 @@ var PageLibrary = {
     if (typingLimit > 0) page.limitTyping(element, typingLimit);
     if (HEAPU8[accessibleName]) element.setAttribute('aria-label', UTF8ToString(accessibleName));
     if (HEAPU8[labelFor]) element.htmlFor = UTF8ToString(labelFor);
+    // An element of a control array passes its index, the digit of its name, to its handler.
     var index = Number((/\((\d)\)$/.exec(name) || [])[1]);
     if (kind === 'OptionButton') {
       element.firstChild.addEventListener('change', function () { _vornalit_option_click(index); });
