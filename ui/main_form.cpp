@@ -1,11 +1,11 @@
 #include "ui/main_form.h"
 
+#include "form/build_settings.h"
 #include "form/window_description.h"
 #include "form/zoom.h"
 #include "runtime/error.h"
 #include "ui/accessible_roles.h"
 #include "ui/bound_field.h"
-#include "form/build_settings.h"
 #include "ui/interval_pictures.h"
 
 #include <QGroupBox>
@@ -53,6 +53,14 @@ QSize clientSize(double zoom)
 {
     const WindowDescription& window = mainFormDescription();
     return {toPixels(window.clientWidth, zoom), toPixels(window.clientHeight, zoom)};
+}
+
+// The largest zoom at which the form fits the room.
+double largestZoomWithin(QSize room)
+{
+    const QSize normal = clientSize(1.0);
+    return std::min(static_cast<double>(room.width()) / normal.width(),
+                    static_cast<double>(room.height()) / normal.height());
 }
 
 // Buttons fill with the Button role and other widgets with Window: the widget's own role serves both.
@@ -299,34 +307,27 @@ double MainForm::zoom() const
 
 void MainForm::zoomIn()
 {
-    if (fullScreen_) {
-        return;
-    }
-    // The largest zoom whose window, with its frame, fits the screen's available area.
+    // The window with its frame fits the screen's available area.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize available = screen()->availableGeometry().size() - frame;
-    const QSize normal = clientSize(1.0);
-    const double largest = std::min(static_cast<double>(available.width()) / normal.width(),
-                                    static_cast<double>(available.height()) / normal.height());
-    showZoomed(zoomedIn(zoom_, largest));
+    showZoomed(zoomedIn(zoom_, largestZoomWithin(screen()->availableGeometry().size() - frame)));
 }
 
 void MainForm::zoomOut()
 {
-    if (!fullScreen_) {
-        showZoomed(zoomedOut(zoom_));
-    }
+    showZoomed(zoomedOut(zoom_));
 }
 
 void MainForm::resetZoom()
 {
-    if (!fullScreen_) {
-        showZoomed(1.0);
-    }
+    showZoomed(1.0);
 }
 
+// The zoom keys wait while the window is full screen.
 void MainForm::showZoomed(double zoom)
 {
+    if (fullScreen_) {
+        return;
+    }
     zoom_ = zoom;
     layOut(zoom_, QRect(QPoint(), clientSize(zoom_)));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
@@ -344,9 +345,7 @@ void MainForm::toggleFullScreen()
         return;
     }
     const QSize whole = screen()->geometry().size();
-    const QSize normal = clientSize(1.0);
-    const double fit = std::min(static_cast<double>(whole.width()) / normal.width(),
-                                static_cast<double>(whole.height()) / normal.height());
+    const double fit = largestZoomWithin(whole);
     const QSize form = clientSize(fit);
     layOut(fit, QRect(QPoint((whole.width() - form.width()) / 2, (whole.height() - form.height()) / 2), whole));
     fullScreen_ = true;
