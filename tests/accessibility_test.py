@@ -58,8 +58,15 @@ class ThroughTheBus(unittest.TestCase):
             time.sleep(0.1)
         raise AssertionError("the program never reached the accessibility bus")
 
-    def controls(self):
-        return [self.frame.getChildAtIndex(index) for index in range(self.frame.childCount)]
+    def controls(self, parent=None):
+        """Every control of the window, those inside the frame's panel too."""
+        parent = parent or self.frame
+        found = []
+        for child in (parent.getChildAtIndex(index) for index in range(parent.childCount)):
+            found.append(child)
+            if child.getRoleName() == "panel":
+                found += self.controls(child)
+        return found
 
     def control(self, role, name):
         for control in self.controls():
@@ -91,6 +98,41 @@ class ThroughTheBus(unittest.TestCase):
         editable = field.queryEditableText()
         editable.setTextContents(text)
         return True
+
+    def act(self, control, action):
+        actions = control.queryAction()
+        names = [actions.getName(index) for index in range(actions.nActions)]
+        self.assertIn(action, names, control.name)
+        actions.doAction(names.index(action))
+
+    def rows(self):
+        listed = self.control("list", "Изтеглени числа")
+        return [listed.getChildAtIndex(index).name for index in range(listed.childCount)]
+
+    def test_accessibility_actions_choose_the_kind_and_run_and_pause_the_drawing(self):
+        picture = self.control("image", "Картина на интервала")
+        upper = lambda: [c for c in self.controls() if c.getRoleName() == "label" and c.name == "Горна граница"]
+        for caption, description, two_bounds in (
+                ("Над граница", "Допустими са числата над границата.", False),
+                ("Между граници", "Допустими са числата между долната и горната граница.", True),
+                ("Извън граници", "Допустими са числата под долната и над горната граница.", True),
+                ("Под граница", "Допустими са числата под границата.", False)):
+            option = self.control("radio button", caption)
+            self.act(option, "Toggle")
+            time.sleep(0.2)
+            self.assertTrue(option.getState().contains(self.atspi.STATE_CHECKED), caption)
+            self.assertEqual(picture.description, description, caption)
+            self.assertEqual(bool(upper()) and upper()[0].getState().contains(self.atspi.STATE_SHOWING), two_bounds,
+                             caption)
+
+        self.act(self.control("push button", "Пауза"), "Press")
+        time.sleep(0.2)
+        paused = self.rows()
+        time.sleep(1.2)
+        self.assertEqual(self.rows(), paused, "Пауза stops the drawing")
+        self.act(self.control("push button", "Изведи числа"), "Press")
+        time.sleep(1.2)
+        self.assertNotEqual(self.rows(), paused, "Изведи числа starts it again")
 
     def test_a_screen_reader_hears_what_stopped_the_numbers_once_and_then_no_more(self):
         self.assertEqual(self.frame.getRoleName(), "frame")

@@ -166,7 +166,13 @@ void MainForm::createKindFrame()
     for (int index = 0; index < 4; ++index) {
         const std::string name = indexedName("Option1", index);
         auto* option = placed(new QRadioButton(captionOf(name), Frame1), name);
-        connect(option, &QRadioButton::clicked, this, [this, index] { optionClicked(index); });
+        // Whatever checks an option (a click, a key, an accessibility action or the program), its
+        // Click runs, as the option's becoming the chosen one raises it.
+        connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
+            if (checked) {
+                optionClicked(index);
+            }
+        });
         Option1[static_cast<std::size_t>(index)] = option;
     }
 }
@@ -432,7 +438,6 @@ void MainForm::setControlVisible(std::string_view name, bool visible)
 void MainForm::selectOption(int index)
 {
     Option1.at(static_cast<std::size_t>(index))->setChecked(true);
-    optionClicked(index);
 }
 
 void MainForm::showPictureOf(int index)
