@@ -8,6 +8,12 @@ JOBS         ?= $(shell nproc)
 # make run WEB_ADDRESS=www.example.bg puts another web address at the head of the caption.
 WEB_ADDRESS  ?=
 SETTINGS     := $(if $(WEB_ADDRESS),-DVORNALIT_WEB_ADDRESS=$(WEB_ADDRESS))
+# The program builds hardened, with the flags that Debian builds its own packages with.
+debian_flags  = $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+HARDENING    := -DCMAKE_CXX_FLAGS="$(call debian_flags,CPPFLAGS) $(call debian_flags,CXXFLAGS)" \
+                -DCMAKE_EXE_LINKER_FLAGS="$(call debian_flags,LDFLAGS)"
+# A tree that exists keeps the generator it was made with; a new one is made for Ninja.
+generator     = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 # Debian's python3, which has Selenium.
 PYTHON       ?= /usr/bin/python3
 
@@ -15,16 +21,21 @@ PYTHON       ?= /usr/bin/python3
 
 all: build
 
-packages:
+packages: node_modules/.package-lock.json
 	@tools/install-packages.sh debian-packages.txt
 
+# The page's auditing tools, from package-lock.json; installed again only when it changes.
+node_modules/.package-lock.json: package.json package-lock.json
+	@tools/install-packages.sh debian-packages.txt
+	npm ci --no-audit --no-fund
+
 build: packages
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(SETTINGS) $(CONFIGURE)
+	cmake -S . -B $(BUILD_DIR) $(call generator,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(HARDENING) $(SETTINGS) $(CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The page, $(WEB_DIR)/vornalit.html: the same core compiled to WebAssembly with emscripten.
 web: packages
-	emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel $(SETTINGS) $(CONFIGURE)
+	emcmake cmake -S . -B $(WEB_DIR) $(call generator,$(WEB_DIR)) -DCMAKE_BUILD_TYPE=MinSizeRel $(SETTINGS) $(CONFIGURE)
 	cmake --build $(WEB_DIR) -j $(JOBS)
 
 run: build
@@ -32,7 +43,7 @@ run: build
 
 test: CONFIGURE := -DBUILD_TESTING=ON
 test: build web
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVORNALIT_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) $(call generator,$(SANITIZE_DIR)) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVORNALIT_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -46,7 +57,7 @@ bench: build web
 	$(PYTHON) bench/page_bench.py $(WEB_DIR)/vornalit.html
 
 fuzz: packages
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALIT_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(call generator,$(FUZZ_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALIT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tick_fuzz
 	mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/tick_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus

@@ -4,9 +4,12 @@ folder that holds nothing else, as a teacher opens it from a USB stick.
 
     page_test.py PAGE OUTPUT_FOLDER SUITE
 """
+import html
 import os
+import re
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import time
@@ -19,6 +22,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 PAGE = OUTPUT = ""  # from the command line
+# The auditing tools, which `npm ci` installs beside the sources.
+NODE_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "node_modules")
 
 # The window description: name, left, top, width, height in twips (the options inside Frame1),
 # and whether the control shows once the first kind is chosen.
@@ -172,6 +177,12 @@ class PageLayout(PageCase):
         self.assertEqual(self.js("return document.querySelector('label[for=\"Text2(0)\"]').id"), "Label1(1)")
         self.assertEqual(self.js("return document.getElementById('FailureLine').getAttribute('role')"), "status")
 
+    def test_the_file_names_itself_before_any_script_runs(self):
+        with open(PAGE, encoding="utf-8") as page:
+            head = page.read().split("<body>")[0]
+        self.assertEqual(html.unescape(re.search("<title>(.*)</title>", head).group(1)), "www.vornalit.bg" + CAPTION)
+        self.assertIn('<meta name="description" content="Видове числови интервали, показани със случайни числа">', head)
+
     def test_fits_a_phone_screen_without_sideways_scrolling(self):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
@@ -183,6 +194,7 @@ class PageLayout(PageCase):
             self.assertGreaterEqual(form["left"], 0)
             self.assertLessEqual(form["right"], 360.5)
             self.assertAlmostEqual(form["width"] / form["height"], 481 / 424, places=2)
+            self.assertAlmostEqual(form["top"], 0, delta=0.5, msg="in portrait the window stands at the top")
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -291,6 +303,59 @@ class PageBehaviour(PageCase):
         self.assertEqual(self.text("Text1(0)"), statement)
         self.assertFalse(self.shown("Text1(1)"))
         self.assertTrue(self.text("Text1(1)").startswith("Неприятното в това да си първият"))
+
+
+class PageAudits(PageCase):
+    UNSUPPORTED = "Ворналит не може да се отвори"
+
+    def test_the_accessibility_engine_finds_no_violation(self):
+        with open(os.path.join(NODE_MODULES, "axe-core", "axe.min.js"), encoding="utf-8") as engine:
+            self.js(engine.read())
+        violations = self.driver.execute_async_script("""
+            var done = arguments[0];
+            axe.run(document).then(function (results) {
+                done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
+            }, function (error) { done(['axe failed: ' + error]); });""")
+        self.assertEqual(violations, [])
+        self.assertEqual(self.js("return document.querySelector('main').id"), "MainForm")
+        self.assertEqual(self.js("return document.querySelector('h1').textContent"), "Ворналит")
+
+    def test_the_html_checker_finds_no_error(self):
+        checked = subprocess.run(["java", "-jar", os.path.join(NODE_MODULES, "vnu-jar", "build", "dist", "vnu.jar"),
+                                  "--errors-only", PAGE], capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+
+    def opened_with(self, before_load):
+        """The page opened anew after the script runs first in every new document."""
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
+        try:
+            self.driver.get(self.driver.current_url)
+            time.sleep(0.5)
+            return self.element("Screen").text
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+            self.driver.get_log("browser")
+
+    def test_a_browser_that_cannot_run_the_window_says_so_instead_of_showing_nothing(self):
+        for case, before_load in (
+                ("no WebAssembly", "delete globalThis.WebAssembly;"),
+                ("compilation refused", "WebAssembly.instantiate = function () { return Promise.reject(new Error('refused')); };")):
+            shown = self.opened_with(before_load)
+            self.assertTrue(shown.startswith(self.UNSUPPORTED), case)
+            self.assertIn("WebAssembly", shown, case)
+            self.assertIn("Firefox", shown, case)
+            self.assertFalse(self.js("return !!document.getElementById('MainForm')"), case)
+
+    def test_with_scripts_off_the_page_says_they_are_needed(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.driver.get(self.driver.current_url)
+            time.sleep(0.3)
+            shown = self.element("Screen").text
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+        self.assertTrue(shown.startswith(self.UNSUPPORTED), shown)
+        self.assertIn("JavaScript", shown)
 
 
 class PageSoak(PageCase):

@@ -5,7 +5,9 @@ but what the file itself holds."""
 import argparse
 import base64
 import hashlib
+import html
 import pathlib
+import xml.etree.ElementTree as ElementTree
 
 
 def digest(text):
@@ -18,23 +20,30 @@ def data_uri(svg):
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "glue", "wasm", "diagrams", "icon", "output"):
+    for name in ("template", "style", "caption", "metainfo", "glue", "wasm", "diagrams", "icon", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
     paths = arguments.parse_args()
 
     wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
-    # The module is handed its bytes, so that the glue never tries to fetch them.
+    # The module is handed its bytes, so that the glue never tries to fetch them. A browser that
+    # has no WebAssembly, or cannot compile this module, aborts it: the page then says so.
     script = ('var Module = {wasmBinary: (function (text) {\n'
               '  var bytes = new Uint8Array(text.length);\n'
               '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n'
               '  return bytes;\n'
-              '})(atob("' + wasm + '"))};\n' + paths.glue.read_text())
+              '})(atob("' + wasm + '")),\n'
+              'onAbort: function () { document.getElementById("Unsupported").hidden = false; }};\n'
+              + paths.glue.read_text())
     style = paths.style.read_text()
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
               + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'")
 
+    caption = html.escape(paths.caption.read_text().strip())
+    # The same summary as the program's AppStream metadata.
+    summary = html.escape(ElementTree.parse(paths.metainfo).getroot().findtext("summary"))
+
     page = paths.template.read_text()
-    for placeholder, value in (("@POLICY@", policy), ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style),
+    for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary), ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style),
                                ("@DIAGRAMS@", data_uri(paths.diagrams)), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)
     paths.output.write_text(page)

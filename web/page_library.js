@@ -17,12 +17,15 @@ var PageLibrary = {
       return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
     },
 
-    // The kind's element; an option's id sits on the label that holds its radio button.
-    make: function (kind, caption) {
+    // The kind's element; an option's id sits on the label that holds its radio button. Of the
+    // labels, those that name a field are the fields' labels, the title heads the page, and the
+    // failure line is a live status.
+    make: function (name, kind, caption, labelsField) {
       var element;
       switch (kind) {
         case 'Label':
-          element = document.createElement('label');
+          element = document.createElement(labelsField ? 'label' : name === 'Label1(0)' ? 'h1' : 'div');
+          if (name === 'FailureLine') element.setAttribute('role', 'status');
           element.textContent = caption;
           break;
         case 'TextBox':
@@ -81,11 +84,13 @@ var PageLibrary = {
       });
     },
 
-    // On a screen smaller than the window the whole window scales down to fit.
+    // On a screen smaller than the window the whole window scales down to fit; on one narrower
+    // than the window, a phone's in portrait, it stands at the top.
     fit: function () {
       var form = page.element('MainForm');
       var scale = Math.min(1, window.innerWidth / form.offsetWidth, window.innerHeight / form.offsetHeight);
       form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      document.body.classList.toggle('Narrow', window.innerWidth < form.offsetWidth);
       var screen = form.parentNode;
       screen.style.width = form.offsetWidth * scale + 'px';
       screen.style.height = form.offsetHeight * scale + 'px';
@@ -95,9 +100,9 @@ var PageLibrary = {
   page_create_window__deps: ['$page'],
   page_create_window: function (caption, width, height, background, font, fontPoints) {
     document.title = UTF8ToString(caption);
-    var form = document.createElement('div');
+    // The window is the page's main content.
+    var form = document.createElement('main');
     form.id = 'MainForm';
-    form.setAttribute('role', 'application');
     form.setAttribute('aria-label', document.title);
     form.style.width = width + 'px';
     form.style.height = height + 'px';
@@ -115,7 +120,7 @@ var PageLibrary = {
                                  typingLimit, accessibleName, labelFor) {
     name = UTF8ToString(name);
     kind = UTF8ToString(kind);
-    var element = page.make(kind, UTF8ToString(caption));
+    var element = page.make(name, kind, UTF8ToString(caption), HEAPU8[labelFor] !== 0);
     element.id = name;
     element.style.left = left + 'px';
     element.style.top = top + 'px';
@@ -134,8 +139,6 @@ var PageLibrary = {
       element.addEventListener('click', function () { _vornalit_command_click(index); });
     } else if (kind === 'PictureBox' && name === 'Picture1') {
       element.setAttribute('role', 'img');
-    } else if (name === 'FailureLine') {
-      element.setAttribute('role', 'status');
     }
     var parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
     parent.appendChild(element);
