@@ -17,12 +17,9 @@ double readBound(const TickHost& host, int field)
 
 }  // namespace
 
-std::size_t boundFieldIndex(int field)
+void raiseNoSuchField()
 {
-    if (field != 0 && field != 1) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
-    }
-    return static_cast<std::size_t>(field);
+    throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
 }
 
 void RunTick(TickHost& host, IntervalKind kind, RandomSource& random)

@@ -18,9 +18,17 @@ public:
     virtual void AppendRow(const std::string& text) = 0;
 };
 
+[[noreturn]] void raiseNoSuchField();
+
 // The index of a bound field, 0 or 1, for a host's arrays; any other raises ControlFailure, as a
-// control that is not there would.
-std::size_t boundFieldIndex(int field);
+// control that is not there would. Inline: every tick asks for it six times.
+inline std::size_t boundFieldIndex(int field)
+{
+    if (field != 0 && field != 1) [[unlikely]] {
+        raiseNoSuchField();
+    }
+    return static_cast<std::size_t>(field);
+}
 
 // Reads and orders the two bounds (writing them back exchanged when the first is the greater),
 // draws one number of the kind and rolls its text into the rows. An error stops the tick at the

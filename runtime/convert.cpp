@@ -4,11 +4,12 @@
 #include "runtime/error.h"
 
 #include <fast_float/fast_float.h>
-#include <fmt/compile.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vornalit {
@@ -40,67 +41,86 @@ struct LeadingNumber {
 // Up to this many digits a whole number is exact in a double, and so needs no parser.
 constexpr std::size_t kExactWholeDigits = 15;
 
+// The digits and the separator are counted in locals, which the compiler keeps in registers:
+// a pupil's bound is read four times a tick.
 LeadingNumber scanLeadingNumber(std::string_view text)
 {
     LeadingNumber number;
-    std::size_t i = 0;
-    const auto at = [&text](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
-    while (isBlank(at(i))) {
-        ++i;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    while (at != end && isBlank(*at)) {
+        ++at;
     }
-    if (at(i) == '+' || at(i) == '-') {
-        number.negative = at(i) == '-';
-        ++i;
+    if (at != end && (*at == '+' || *at == '-')) {
+        number.negative = *at == '-';
+        ++at;
     }
-    number.begin = i;
-    for (;; ++i) {
-        const char c = at(i);
+    number.begin = static_cast<std::size_t>(at - begin);
+    const char* separator = nullptr;
+    std::size_t integerDigits = 0;
+    std::uint64_t integerValue = 0;
+    bool hasDigit = false;
+    for (; at != end; ++at) {
+        const char c = *at;
         if (isDigit(c)) {
-            number.hasDigit = true;
-            if (number.separator == std::string_view::npos) {
-                ++number.integerDigits;
-                if (number.integerDigits <= kExactWholeDigits) {
-                    number.integerValue = number.integerValue * 10 + static_cast<std::uint64_t>(c - '0');
-                }
+            hasDigit = true;
+            if (separator == nullptr && ++integerDigits <= kExactWholeDigits) {
+                integerValue = integerValue * 10 + static_cast<std::uint64_t>(c - '0');
             }
-        } else if ((c == '.' || c == ',') && number.separator == std::string_view::npos) {
-            number.separator = i;
+        } else if ((c == '.' || c == ',') && separator == nullptr) {
+            separator = at;
         } else {
             break;
         }
     }
-    number.end = i;
-    if (at(i) == 'e' || at(i) == 'E') {
-        std::size_t j = i + 1;
-        if (at(j) == '+' || at(j) == '-') {
-            ++j;
+    number.hasDigit = hasDigit;
+    number.integerDigits = integerDigits;
+    number.integerValue = integerValue;
+    if (separator != nullptr) {
+        number.separator = static_cast<std::size_t>(separator - begin);
+    }
+    number.end = static_cast<std::size_t>(at - begin);
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        const char* exponent = at + 1;
+        if (exponent != end && (*exponent == '+' || *exponent == '-')) {
+            ++exponent;
         }
-        if (isDigit(at(j))) {
-            number.exponentDigits = j;
-            while (isDigit(at(j))) {
-                ++j;
+        if (exponent != end && isDigit(*exponent)) {
+            number.exponentDigits = static_cast<std::size_t>(exponent - begin);
+            while (exponent != end && isDigit(*exponent)) {
+                ++exponent;
             }
-            number.end = j;
+            number.end = static_cast<std::size_t>(exponent - begin);
         }
     }
     return number;
 }
 
+// The value, positive, correctly rounded to 15 significant digits: d.dddddddddddddde+xx, whatever
+// the locale. The desktop's library writes it fastest with to_chars; emscripten's has no
+// to_chars for doubles, and its printf (musl's) rounds correctly and knows no locale.
+std::string_view scientific15(double value, std::array<char, 32>& buffer)
+{
+    constexpr int kDigitsAfterPoint = 14;
+#if defined(__EMSCRIPTEN__)
+    const int written = std::snprintf(buffer.data(), buffer.size(), "%.*e", kDigitsAfterPoint, value);
+    return {buffer.data(), static_cast<std::size_t>(written)};
+#else
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, kDigitsAfterPoint);
+    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+#endif
+}
+
 }  // namespace
 
-double textToNumber(std::string_view text)
+namespace {
+
+// A number with a fraction, an exponent or many digits; kept apart from the plain whole numbers,
+// which a pupil types most, so that their path needs no parser's room on the stack.
+[[gnu::noinline]] double parsedMagnitude(std::string_view text, const LeadingNumber& number)
 {
-    const LeadingNumber number = scanLeadingNumber(text);
-    if (!number.hasDigit) {
-        return 0.0;
-    }
-    const bool plainWhole = number.separator == std::string_view::npos &&
-                            number.exponentDigits == std::string_view::npos &&
-                            number.integerDigits <= kExactWholeDigits;
-    if (plainWhole) {
-        const auto value = static_cast<double>(number.integerValue);
-        return number.negative ? -value : value;
-    }
     std::string_view digits = text.substr(number.begin, number.end - number.begin);
     std::string withPoint;
     if (number.separator != std::string_view::npos && text[number.separator] == ',') {
@@ -115,6 +135,21 @@ double textToNumber(std::string_view text)
     if (std::isinf(value)) {
         throw RuntimeError(ErrorKind::Overflow);
     }
+    return value;
+}
+
+}  // namespace
+
+double textToNumber(std::string_view text)
+{
+    const LeadingNumber number = scanLeadingNumber(text);
+    if (!number.hasDigit) {
+        return 0.0;
+    }
+    const bool plainWhole = number.separator == std::string_view::npos &&
+                            number.exponentDigits == std::string_view::npos &&
+                            number.integerDigits <= kExactWholeDigits;
+    const double value = plainWhole ? static_cast<double>(number.integerValue) : parsedMagnitude(text, number);
     return number.negative ? -value : value;
 }
 
@@ -123,10 +158,8 @@ std::string numberToText(double value)
     if (checkFloat(value) == 0.0) {
         return "0";
     }
-    // {fmt} rounds correctly to 15 significant digits, whatever the locale: d.dddddddddddddde+xx.
-    char buffer[32];
-    const auto written = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.14e}"), std::fabs(value));
-    const std::string_view scientific(buffer, written.size);
+    std::array<char, 32> buffer{};
+    const std::string_view scientific = scientific15(std::fabs(value), buffer);
     const std::size_t exponentAt = scientific.find('e');
 
     std::string digits(1, scientific[0]);

@@ -18,9 +18,22 @@ endforeach()
 set(unpacked ${BUILD_DIR}/package-check)
 file(REMOVE_RECURSE ${unpacked})
 execute_process(COMMAND dpkg-deb -x ${packages} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
-# Debian 12's own start files (crt1.o) carry no control-flow protection, so no program linked there
-# can have it: that one check is left out.
-execute_process(COMMAND hardening-check --nocfprotection ${unpacked}/usr/bin/vornalit RESULT_VARIABLE unhardened)
+# Two of its checks cannot pass here whatever the flags. Debian 12's own start files (crt1.o) carry
+# no control-flow protection, so no program linked there has it. And the fortified functions are
+# found only where a call's buffer size is known when compiling, which no call of this program
+# has; that every file is compiled with fortification is read from the compile commands instead.
+execute_process(COMMAND hardening-check --nocfprotection --nofortify ${unpacked}/usr/bin/vornalit
+                RESULT_VARIABLE unhardened)
 if(unhardened)
     message(FATAL_ERROR "hardening-check fails on the packaged program")
 endif()
+file(READ ${BUILD_DIR}/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+    string(JSON command GET "${commands}" ${index} command)
+    if(NOT command MATCHES "-D_FORTIFY_SOURCE=[23]")
+        string(JSON source GET "${commands}" ${index} file)
+        message(FATAL_ERROR "${source} is compiled without fortification")
+    endif()
+endforeach()

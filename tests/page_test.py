@@ -215,6 +215,7 @@ class PageLayout(PageCase):
 class PageBehaviour(PageCase):
     def test_each_kind_has_its_layout_and_picture(self):
         self.pause()
+        paused = self.rows()
         picture = "var i = document.querySelector(arguments[0] + ' img'); return [i.src, i.style.objectPosition, i.width, i.height]"
         pictures = [self.js(picture, "#Picture2\\(%d\\)" % kind) for kind in range(4)]
         self.assertEqual(len(set(map(tuple, pictures))), 4)
@@ -229,7 +230,7 @@ class PageBehaviour(PageCase):
         self.assertEqual(self.element("Label1(2)").text, "Горна граница")
         self.assertEqual(self.js("return document.getElementById('Picture1').getAttribute('aria-description')"),
                          "Допустими са числата под долната и над горната граница.")
-        self.assertEqual(self.rows(), [" "] * 7, "choosing a kind draws nothing")
+        self.assertEqual(self.rows(), paused, "choosing a kind draws nothing")
 
     def test_ticks_order_the_bounds_into_the_shown_and_the_hidden_field(self):
         self.pause()
@@ -271,10 +272,11 @@ class PageBehaviour(PageCase):
 
     def test_a_failed_tick_is_shown_and_clears_once_the_input_is_mended(self):
         self.pause()
+        paused = self.rows()  # a loaded machine may have drawn before the pause
         self.type_into("Text2(0)", "")
         self.tick()
         self.assertEqual(self.failure(), "Границата трябва да е поне 1.")
-        self.assertEqual(self.rows(), [" "] * 7, "a failed draw leaves the list as it was")
+        self.assertEqual(self.rows(), paused, "a failed draw leaves the list as it was")
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('FailureLine')).color"),
                          "rgb(160, 0, 0)")
         self.type_into("Text2(0)", "50")

@@ -55,6 +55,15 @@ QSize clientSize(double zoom)
     return {toPixels(window.clientWidth, zoom), toPixels(window.clientHeight, zoom)};
 }
 
+// The window's font at the zoom.
+QFont fontAt(double zoom)
+{
+    const WindowDescription& window = mainFormDescription();
+    QFont font(text(window.fontFamily));
+    font.setPointSizeF(window.fontPoints * zoom);
+    return font;
+}
+
 // The largest zoom at which the form fits the room.
 double largestZoomWithin(QSize room)
 {
@@ -112,6 +121,8 @@ MainForm::MainForm(QWidget* parent)
     setWindowTitle(QString::fromStdString(windowCaption(kWebAddress)));
     setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     fillBackground(this, window.background);
+    // Before the controls, which then measure their texts once, in the font they show.
+    setFont(fontAt(zoom_));
 
     createTitle();
     createKindFrame();
@@ -365,10 +376,8 @@ void MainForm::toggleFullScreen()
 // for full screen.
 void MainForm::layOut(double zoom, QRect client)
 {
-    const WindowDescription& window = mainFormDescription();
     setFixedSize(client.size());
-    QFont font(text(window.fontFamily));
-    font.setPointSizeF(window.fontPoints * zoom);
+    const QFont font = fontAt(zoom);
     setFont(font);
     for (const auto& [control, description] : controls_) {
         QRect area = inPixels(description->area, zoom);
