@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from chromium import start_browser  # noqa: E402
 
 ROUNDS = 31
-SIZE_AIM = 200 * 1024
-TIME_AIM = 1.25
+SIZE_AIM = 128 * 1024
+TIME_AIM = 1.10
 BARE_PAGE = """<!DOCTYPE html>
 <html lang="bg"><head><meta charset="utf-8"><title>Ворналит</title></head>
 <body><label>Ворналит</label><label><input type="radio" name="kind" checked>Под граница</label></body></html>
@@ -80,7 +80,7 @@ def main():
     page_ms, bare_ms = statistics.median(times["page"]), statistics.median(times["bare"])
     print("start-up, navigation to the window ready and painted (median of %d): page %.1f ms, bare page %.1f ms"
           % (ROUNDS, page_ms, bare_ms))
-    print("%-32s %5.2fx the aim of 200 KiB%s" % ("page size", total / SIZE_AIM,
+    print("%-32s %5.2fx the aim of 128 KiB%s" % ("page size", total / SIZE_AIM,
                                                   "" if total <= SIZE_AIM else "  MISSED"))
     print("%-32s %5.2fx the bare page (aim: within %.2fx)%s" % ("start-up time", page_ms / bare_ms, TIME_AIM,
                                                                "" if page_ms / bare_ms <= TIME_AIM else "  MISSED"))

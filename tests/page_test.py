@@ -341,7 +341,7 @@ class PageAudits(PageCase):
     def test_a_browser_that_cannot_run_the_window_says_so_instead_of_showing_nothing(self):
         for case, before_load in (
                 ("no WebAssembly", "delete globalThis.WebAssembly;"),
-                ("compilation refused", "WebAssembly.instantiate = function () { return Promise.reject(new Error('refused')); };")):
+                ("compilation refused", "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };")):
             shown = self.opened_with(before_load)
             self.assertTrue(shown.startswith(self.UNSUPPORTED), case)
             self.assertIn("WebAssembly", shown, case)

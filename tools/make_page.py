@@ -25,15 +25,18 @@ def main():
     paths = arguments.parse_args()
 
     wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
-    # The module is handed its bytes, so that the glue never tries to fetch them. A browser that
-    # has no WebAssembly, or cannot compile this module, aborts it: the page then says so.
+    # The module is handed its bytes, so that the glue never tries to fetch them. The glue compiles
+    # them as it runs; a browser that has no WebAssembly, or cannot compile this module, stops it
+    # there, and the page says so instead.
     script = ('var Module = {wasmBinary: (function (text) {\n'
               '  var bytes = new Uint8Array(text.length);\n'
               '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n'
               '  return bytes;\n'
-              '})(atob("' + wasm + '")),\n'
-              'onAbort: function () { document.getElementById("Unsupported").hidden = false; }};\n'
-              + paths.glue.read_text())
+              '})(atob("' + wasm + '"))};\n'
+              'try {\n' + paths.glue.read_text() + '\n} catch (error) {\n'
+              '  if (typeof WebAssembly === "object" && !(error instanceof WebAssembly.CompileError)) throw error;\n'
+              '  document.getElementById("Unsupported").hidden = false;\n'
+              '}\n')
     style = paths.style.read_text()
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
               + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'")
