@@ -94,6 +94,26 @@ class ThroughTheBus(unittest.TestCase):
         self.atspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
         return events
 
+    def events(self, kinds, seconds, action):
+        """The (kind, role, name) of each event of the kinds heard for the given seconds after the action."""
+        from gi.repository import GLib
+        heard = []
+
+        def listener(event):
+            try:
+                heard.append((event.type, event.source.getRoleName(), event.source.name))
+            except GLib.GError:  # a row that is gone by the time the event is read
+                heard.append((event.type, "list item", None))
+
+        for kind in kinds:
+            self.atspi.Registry.registerEventListener(listener, kind)
+        GLib.timeout_add(100, lambda: action() and False)
+        GLib.timeout_add(int(seconds * 1000), lambda: self.atspi.Registry.stop() and False)
+        self.atspi.Registry.start()
+        for kind in kinds:
+            self.atspi.Registry.deregisterEventListener(listener, kind)
+        return heard
+
     def type_into(self, field, text):
         editable = field.queryEditableText()
         editable.setTextContents(text)
@@ -133,6 +153,28 @@ class ThroughTheBus(unittest.TestCase):
         self.act(self.control("push button", "Изведи числа"), "Press")
         time.sleep(1.2)
         self.assertNotEqual(self.rows(), paused, "Изведи числа starts it again")
+
+    def test_the_rolling_list_sends_no_focus_while_another_control_has_it(self):
+        listed = self.control("list", "Изтеглени числа")
+        button = self.control("push button", "Изведи числа")
+
+        def click(control, fraction_down):
+            box = control.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                            str(box.y + int(box.height * fraction_down)), "click", "1"], check=True)
+
+        def visit_the_list_then_leave():
+            click(listed, 0.1)  # the first row becomes the list's current row
+            time.sleep(0.3)
+            click(button, 0.5)
+            return True
+
+        heard = self.events(["focus:", "object:state-changed:focused"], 2.0, visit_the_list_then_leave)
+        self.assertTrue({("focus:", "list"), ("focus:", "list item")} & {event[:2] for event in heard},
+                        "the click reached the list")
+        after_leaving = heard[[role for _, role, _ in heard].index("push button"):]
+        self.assertEqual([event for event in after_leaving if event[1] == "list item"], [],
+                         "the ticks move no focus to a row")
 
     def test_a_screen_reader_hears_what_stopped_the_numbers_once_and_then_no_more(self):
         self.assertEqual(self.frame.getRoleName(), "frame")

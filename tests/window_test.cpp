@@ -298,6 +298,30 @@ TEST_F(WindowTest, TypingStopsAtTheLimitButWrittenTextsStayWhole)
     EXPECT_EQ(field(1)->text(), "77");
 }
 
+TEST_F(WindowTest, PastesLoseTheirLineBreaksAndBlanksBeforeTheLimitHolds)
+{
+    holdTicks();
+    const struct {
+        const char* pasted;
+        const char* kept;
+    } pastes[] = {{"123\n", "123"}, {"42\n", "42"}, {" 7\r\n", "7"}, {"1\n2", "12"}, {"1234\n", "50"}};
+    for (const auto& paste : pastes) {
+        form.SetBoundText(0, "50");
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(paste.pasted));
+        field(0)->selectAll();
+        field(0)->paste();
+        EXPECT_EQ(field(0)->text(), paste.kept) << paste.pasted;
+    }
+
+    // Assistive technology sets the whole text through the field's editable text.
+    QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(field(0))->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->replaceText(0, static_cast<int>(field(0)->text().size()), QStringLiteral("12345"));
+    EXPECT_EQ(field(0)->text(), "50") << "the limit holds for a text set from outside";
+    editable->replaceText(0, static_cast<int>(field(0)->text().size()), QStringLiteral("9\n1"));
+    EXPECT_EQ(field(0)->text(), "91");
+}
+
 TEST_F(WindowTest, TheTaskStatementIsLocked)
 {
     auto* task = control<QPlainTextEdit>("Text1(0)");

@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+#include <algorithm>
+
 namespace vornalit {
 
 namespace {
@@ -19,15 +21,48 @@ bool onlyDeletes(const QString& before, const QString& after)
     return QStringView(after).mid(common) == QStringView(before).right(after.size() - common);
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// The edited text with the stretch that the edit put in cleaned: without line breaks, and, when
+// more than one character came at once (a paste or a drop), without blanks around it.
+QString withInsertedTextCleaned(const QString& before, const QString& edited)
+{
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < edited.size() && before[prefix] == edited[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < edited.size() - prefix &&
+           before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
+    if (inserted.size() > 1) {
+        inserted = inserted.trimmed();
+    }
+    inserted.removeIf(isLineBreak);
+    return edited.left(prefix) + inserted + edited.right(suffix);
+}
+
 }  // namespace
 
 class BoundField::TypingLimit : public QValidator {
 public:
     explicit TypingLimit(BoundField* field) : QValidator(field), field_(field) {}
 
-    State validate(QString& input, int& /*position*/) const override
+    // A cleaned paste replaces the edited text, with the cursor after what is left of it.
+    State validate(QString& input, int& position) const override
     {
-        return field_->allows(input) ? Acceptable : Invalid;
+        const std::optional<QString> taken = field_->accepted(input);
+        if (!taken) {
+            return Invalid;
+        }
+        position = std::max(0, position - static_cast<int>(input.size() - taken->size()));
+        input = *taken;
+        return Acceptable;
     }
 
 private:
@@ -38,7 +73,7 @@ BoundField::BoundField(int typingLimit, const QString& text, QWidget* parent)
     : QLineEdit(parent), typingLimit_(typingLimit)
 {
     // The validator sees the edited text only, so the text before each edit is kept here.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { textBefore_ = now; });
+    connect(this, &QLineEdit::textChanged, this, &BoundField::textHasChanged);
     setValidator(new TypingLimit(this));
     setTextWhole(text);
 }
@@ -52,9 +87,28 @@ void BoundField::setTextWhole(const QString& text)
 
 // A refused edit is undone only when the text before it was accepted, so a written text of any
 // length is accepted as it is written.
-bool BoundField::allows(const QString& edited) const
+std::optional<QString> BoundField::accepted(const QString& edited) const
 {
-    return writing_ || edited.size() <= typingLimit_ || onlyDeletes(textBefore_, edited);
+    if (writing_) {
+        return edited;
+    }
+    QString cleaned = withInsertedTextCleaned(textBefore_, edited);
+    if (cleaned.size() <= typingLimit_ || onlyDeletes(textBefore_, cleaned)) {
+        return cleaned;
+    }
+    return std::nullopt;
+}
+
+// Typing passes the validator; a text set from outside it (assistive technology sets the whole
+// text) is held to the same rule here.
+void BoundField::textHasChanged(const QString& now)
+{
+    const std::optional<QString> taken = accepted(now);
+    if (taken && *taken == now) {
+        textBefore_ = now;
+        return;
+    }
+    setTextWhole(taken.value_or(textBefore_));
 }
 
 }  // namespace vornalit

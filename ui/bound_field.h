@@ -2,12 +2,16 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace vornalit {
 
-// A one-line field for a bound. What a person types or pastes may not make its text longer
-// than the typing limit, whatever the field held before; a text that the program sets with
-// setTextWhole stays whole however long it is (QLineEdit::setMaxLength would cut it), and a
-// person may still shorten it.
+// A one-line field for a bound. What a person types, pastes or drops, and what assistive
+// technology sets, may not make its text longer than the typing limit, whatever the field held
+// before; a text that the program sets with setTextWhole stays whole however long it is
+// (QLineEdit::setMaxLength would cut it), and a person may still shorten it. A pasted or dropped
+// text loses its line breaks and surrounding blanks first, as a spreadsheet's cell copies as
+// "123\n"; the field never holds a line break.
 class BoundField : public QLineEdit {
     Q_OBJECT
 
@@ -19,7 +23,9 @@ public:
 private:
     class TypingLimit;
 
-    bool allows(const QString& edited) const;
+    // The edited text as the field takes it, or nothing when the edit is refused.
+    std::optional<QString> accepted(const QString& edited) const;
+    void textHasChanged(const QString& now);
 
     qsizetype typingLimit_;
     QString textBefore_;

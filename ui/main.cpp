@@ -9,5 +9,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vornalit::kDesktopEntryName));
     vornalit::MainForm form;
     form.show();
+    form.activateWindow();  // where no window manager gives it the keyboard, as on a board's kiosk
     return QApplication::exec();
 }

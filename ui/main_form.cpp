@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
@@ -73,10 +74,17 @@ double largestZoomWithin(QSize room)
 }
 
 // Buttons fill with the Button role and other widgets with Window: the widget's own role serves both.
+// A fixed light background brings its dark texts, so that a dark system palette, which the rest
+// of the window follows, leaves them readable; an option's indicator is drawn light with a dark dot.
 void fillBackground(QWidget* widget, Rgb rgb)
 {
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), colour(rgb));
+    palette.setColor(widget->foregroundRole(), Qt::black);
+    if (qobject_cast<QRadioButton*>(widget) != nullptr) {
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -92,7 +100,7 @@ QLabel* centredLabel(std::string_view name, QWidget* parent)
 QString buttonFace(Rgb rgb)
 {
     const QString face = colour(rgb).name();
-    return QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
+    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %1; }"
                           "QPushButton:pressed { border-style: inset; }"
                           "QPushButton:focus { border: 2px solid black; }")
         .arg(face);
@@ -194,6 +202,7 @@ void MainForm::createButtons()
         const std::string name = indexedName("Command1", index);
         auto* button = placed(new QPushButton(captionOf(name), this), name);
         button->setStyleSheet(buttonFace(*describedControl(name).background));
+        button->setAutoDefault(true);  // Enter and the keypad's Enter press the focused button, as Space does
         connect(button, &QPushButton::clicked, this, [this, index] { handlers_.Command1Click(index); });
         Command1[static_cast<std::size_t>(index)] = button;
     }
@@ -202,7 +211,10 @@ void MainForm::createButtons()
 void MainForm::createResultList()
 {
     List1 = placed(new QListWidget(this), "List1");
+    // The seven rows share the list's height, whatever the font's line height, so all of them
+    // show and none scrolls away.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setUniformItemSizes(true);
     for (std::size_t row = 0; row < mainFormDescription().rowCount; ++row) {
         List1->addItem(captionOf("List1"));
@@ -376,6 +388,7 @@ void MainForm::toggleFullScreen()
 // for full screen.
 void MainForm::layOut(double zoom, QRect client)
 {
+    const WindowDescription& window = mainFormDescription();
     setFixedSize(client.size());
     const QFont font = fontAt(zoom);
     setFont(font);
@@ -387,10 +400,20 @@ void MainForm::layOut(double zoom, QRect client)
         control->setGeometry(area);
         control->setFont(font);  // a control with a style sheet would not take it from the window
     }
-    // The style draws the options' indicators at one size; they grow with the rest.
-    const int indicator = static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) * zoom));
+    const int rows = static_cast<int>(window.rowCount);
+    List1->setGridSize(QSize(List1->contentsRect().width(), List1->contentsRect().height() / rows));
+    // The style draws the options' indicators and the scroll bars at one size; they grow with the rest.
+    const auto scaled = [this, zoom](QStyle::PixelMetric metric) {
+        return static_cast<int>(std::lround(style()->pixelMetric(metric) * zoom));
+    };
     Frame1->setStyleSheet(zoom == 1.0 ? QString()
-                                      : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(indicator));
+                                      : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                                            .arg(scaled(QStyle::PM_ExclusiveIndicatorWidth)));
+    for (QPlainTextEdit* box : Text1) {
+        box->setStyleSheet(zoom == 1.0 ? QString()
+                                       : QStringLiteral("QScrollBar:vertical { width: %1px; }")
+                                             .arg(scaled(QStyle::PM_ScrollBarExtent)));
+    }
     const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture2[index]->setPixmap(pictures[index]);
@@ -496,12 +519,21 @@ void MainForm::RemoveFirstRow()
     if (List1->count() == 0) {
         throw RuntimeError(ErrorKind::ControlFailure, "Списъкът няма редове");
     }
+    // The current row stays where it is while the texts roll through it: a current row that moved
+    // on every tick would send assistive technology a focus event for it twice a second.
+    rollingRow_ = List1->currentRow();
+    const QSignalBlocker quiet(List1->selectionModel());
     delete List1->takeItem(0);
+    List1->setCurrentRow(rollingRow_);
 }
 
 void MainForm::AppendRow(const std::string& text)
 {
+    const QSignalBlocker quiet(List1->selectionModel());
     List1->addItem(QString::fromStdString(text));
+    if (List1->currentRow() != rollingRow_) {
+        List1->setCurrentRow(rollingRow_);  // the last row, which the removal left without a row
+    }
 }
 
 }  // namespace vornalit

@@ -95,6 +95,7 @@ private:
     // Every control with its description, in the order of creation.
     std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
 
+    int rollingRow_ = -1;  // the list's current row, held while a tick rolls the rows
     double zoom_ = 1.0;
     int wheelTurned_ = 0;  // eighths of a degree towards the next zoom step
     bool fullScreen_ = false;
