@@ -14,6 +14,7 @@ constexpr Rgb kWindowColour{192, 192, 255};
 constexpr Rgb kLabelColour{255, 192, 128};
 constexpr Rgb kOptionColour{128, 128, 255};
 
+constexpr std::string_view kProgramName = "Ворналит";
 constexpr std::string_view kOneBoundCaption = "граница";
 constexpr std::string_view kLowerCaption = "Долна граница";
 constexpr std::string_view kUpperCaption = "Горна граница";
@@ -23,6 +24,7 @@ using enum ControlKind;
 // In the order of the tab indexes, the failure line last. The bound row is in its two-bound
 // layout, as the window is created; the start-up switches it to the first kind's.
 constexpr WindowDescription kMainForm{
+    .programName = kProgramName,
     .title = "Математика - случайни числа, вид интервал",
     .clientWidth = 7215,
     .clientHeight = 6360,
@@ -35,7 +37,7 @@ constexpr WindowDescription kMainForm{
     .controls = {{
         {"Text1(0)", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, "Задача"},
         {"Text1(1)", LockedText, "", {600, 4680, 6735, 1815}, kQuotation, {}, 1, false},
-        {"Label1(0)", Label, "", {600, 0, 5895, 375}, "Ворналит", kLabelColour, 2},
+        {"Label1(0)", Label, "", {600, 0, 5895, 375}, kProgramName, kLabelColour, 2},
         {"Frame1", Frame, "", {240, 360, 2295, 1575}, "Вид интервал", kWindowColour, 3},
         {"Option1(0)", OptionButton, "Frame1", {120, 300, 2055, 300}, "Под граница", kOptionColour, 4},
         {"Option1(1)", OptionButton, "Frame1", {120, 600, 2055, 300}, "Над граница", kOptionColour, 5},

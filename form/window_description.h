@@ -56,7 +56,8 @@ struct ControlDescription {
 };
 
 struct WindowDescription {
-    std::string_view title;  // the caption after the web address
+    std::string_view programName;  // the title label's text, and the program's name to assistive technology
+    std::string_view title;        // the caption after the web address
     int clientWidth;         // in twips
     int clientHeight;
     Rgb background;

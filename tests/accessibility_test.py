@@ -4,15 +4,16 @@ on a virtual X display of its own, under the private D-Bus session that dbus-run
 this script, with the AT-SPI bus beside it; the checks read the tree and listen for events as a
 screen reader does.
 
-    dbus-run-session -- accessibility_test.py PROGRAM
+    dbus-run-session -- accessibility_test.py PROGRAM DESKTOP_ENTRY
 """
+import configparser
 import os
 import subprocess
 import sys
 import time
 import unittest
 
-PROGRAM = ""  # from the command line
+PROGRAM = DESKTOP_ENTRY = ""  # from the command line
 CAPTION = "www.vornalit.bg Математика - случайни числа, вид интервал"
 EMPTY_BOUND = "Границата трябва да е поне 1."
 
@@ -53,7 +54,7 @@ class ThroughTheBus(unittest.TestCase):
         for _ in range(100):
             for index in range(desktop.childCount):
                 application = desktop.getChildAtIndex(index)
-                if application is not None and application.name == "vornalit" and application.childCount:
+                if application is not None and application.name == "Ворналит" and application.childCount:
                     return application.getChildAtIndex(0)
             time.sleep(0.1)
         raise AssertionError("the program never reached the accessibility bus")
@@ -74,17 +75,17 @@ class ThroughTheBus(unittest.TestCase):
                 return control
         raise AssertionError("no %s named %r among %s" % (role, name, [(c.getRoleName(), c.name) for c in self.controls()]))
 
-    def alerts_showing(self):
-        return [control.name for control in self.controls() if control.getRoleName() == "alert"
+    def notifications_showing(self):
+        return [control.name for control in self.controls() if control.getRoleName() == "notification"
                 and control.getState().contains(self.atspi.STATE_SHOWING)]
 
     def showing_events(self, seconds, action):
-        """The alerts' showing events for the given seconds after the action."""
+        """The notifications' showing events for the given seconds after the action."""
         from gi.repository import GLib
         events = []
 
         def heard(event):
-            if event.source.getRoleName() == "alert":
+            if event.source.getRoleName() == "notification":
                 events.append((event.detail1, event.source.name))
 
         self.atspi.Registry.registerEventListener(heard, "object:state-changed:showing")
@@ -128,6 +129,15 @@ class ThroughTheBus(unittest.TestCase):
     def rows(self):
         listed = self.control("list", "Изтеглени числа")
         return [listed.getChildAtIndex(index).name for index in range(listed.childCount)]
+
+    def test_the_menu_entry_names_the_window_s_class(self):
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.read(DESKTOP_ENTRY, encoding="utf-8")
+        window = subprocess.run(["xdotool", "search", "--name", "Математика"], capture_output=True, text=True,
+                                check=True).stdout.split()[0]
+        wm_class = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True,
+                                  check=True).stdout
+        self.assertIn('"%s"' % entry["Desktop Entry"]["StartupWMClass"], wm_class.split("=")[1].split(",")[-1])
 
     def test_accessibility_actions_choose_the_kind_and_run_and_pause_the_drawing(self):
         picture = self.control("image", "Картина на интервала")
@@ -184,19 +194,19 @@ class ThroughTheBus(unittest.TestCase):
         picture = self.control("image", "Картина на интервала")
         self.assertEqual(picture.description, "Допустими са числата под границата.")
         self.control("text", "Задача")
-        self.assertEqual(self.alerts_showing(), [])
+        self.assertEqual(self.notifications_showing(), [])
 
-        # Three ticks and more with the same empty bound: one alert, not one a tick.
+        # Three ticks and more with the same empty bound: one notification, not one a tick.
         heard = self.showing_events(1.8, lambda: self.type_into(field, ""))
         self.assertEqual(heard, [(1, EMPTY_BOUND)])
-        self.assertEqual(self.alerts_showing(), [EMPTY_BOUND])
+        self.assertEqual(self.notifications_showing(), [EMPTY_BOUND])
 
         heard = self.showing_events(1.2, lambda: self.type_into(field, "50"))
         self.assertEqual([shown for shown, _ in heard], [0])
-        self.assertEqual(self.alerts_showing(), [])
+        self.assertEqual(self.notifications_showing(), [])
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv[1])
+    PROGRAM, DESKTOP_ENTRY = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(ThroughTheBus)
     sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)

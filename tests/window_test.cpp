@@ -347,7 +347,7 @@ TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
     EXPECT_EQ(failureLine()->text(), "Границата трябва да е поне 1.");
     EXPECT_TRUE(failureLine()->isVisibleTo(&form));
     EXPECT_EQ(accessibleName(failureLine()), failureLine()->text());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(failureLine())->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(failureLine())->role(), QAccessible::Notification);
     EXPECT_EQ(rows(), QStringList(7, " ")) << "a failed draw leaves the list as it was";
 
     clickOption(2);

@@ -488,7 +488,7 @@ void MainForm::setDrawing(bool enabled)
     }
 }
 
-// The line is an alert to assistive technology, which speaks it as it shows: so it shows with each
+// The line is a notification to assistive technology, which speaks it as it shows: so it shows with each
 // new message, and hides when there is none.
 void MainForm::showFailure(const std::string& message)
 {

@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""The program as a shell meets it, with no display at all: --help and --version answer, and
+without a display the program says so in one line and ends with status 1.
+
+    command_line_test.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import unittest
+
+PROGRAM = ""  # from the command line
+NO_DISPLAY = {name: value for name, value in os.environ.items()
+              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+
+def run(*arguments):
+    return subprocess.run([PROGRAM, *arguments], env=NO_DISPLAY, capture_output=True, text=True, timeout=20)
+
+
+class WithoutADisplay(unittest.TestCase):
+    def test_help_and_version_need_no_display(self):
+        for option, expected in (("--help", "--version"), ("-h", "--help"), ("--version", "vornalit 1.0.0")):
+            with self.subTest(option=option):
+                answered = run(option)
+                self.assertEqual(answered.returncode, 0, answered.stderr)
+                self.assertIn(expected, answered.stdout)
+
+    def test_without_a_display_the_program_says_so_in_one_line(self):
+        for environment in ({}, {"DISPLAY": ":99"}):
+            with self.subTest(environment=environment):
+                started = subprocess.run([PROGRAM], env=dict(NO_DISPLAY, **environment), capture_output=True,
+                                         text=True, timeout=20)
+                self.assertEqual(started.returncode, 1)
+                lines = [line for line in started.stderr.splitlines() if not line.startswith("QStandardPaths:")]
+                self.assertEqual(len(lines), 1, started.stderr)
+                self.assertTrue(lines[0].startswith("vornalit: cannot open the display"), lines[0])
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(WithoutADisplay)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
