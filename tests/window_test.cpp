@@ -6,6 +6,7 @@
 #include "form/window_description.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -23,7 +25,9 @@
 
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <map>
 #include <random>
 
@@ -235,6 +239,14 @@ TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows().last() != " "; }, 5000));
     EXPECT_GE(rows().last().toInt(), 50) << "the first tick after resuming draws by the kind chosen while paused";
+
+    for (const auto& [button, key, modifiers, running] :
+         {std::tuple{"Command1(1)", Qt::Key_Return, Qt::NoModifier, false},
+          std::tuple{"Command1(0)", Qt::Key_Enter, Qt::KeypadModifier, true}}) {
+        control(button)->setFocus();
+        QTest::keyClick(control(button), key, modifiers);
+        EXPECT_EQ(timer->isActive(), running) << button << " pressed with Enter";
+    }
 }
 
 TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
@@ -320,6 +332,87 @@ TEST_F(WindowTest, PastesLoseTheirLineBreaksAndBlanksBeforeTheLimitHolds)
     EXPECT_EQ(field(0)->text(), "50") << "the limit holds for a text set from outside";
     editable->replaceText(0, static_cast<int>(field(0)->text().size()), QStringLiteral("9\n1"));
     EXPECT_EQ(field(0)->text(), "91");
+}
+
+// The contrast of two colours, as WCAG measures it.
+double contrast(QColor first, QColor second)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(WindowUnderADarkPalette, KeepsItsTextsReadableOnItsFixedBackgrounds)
+{
+    const QPalette usual = QApplication::palette();
+    QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        dark.setColor(role, QColor(230, 230, 230));
+    }
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    QApplication::setPalette(dark);
+    {
+        MainForm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        for (const char* name : {"Label1(0)", "Label1(1)", "Frame1", "Option1(0)", "Option1(3)"}) {
+            const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
+            const QPalette& colours = control->palette();
+            EXPECT_GE(contrast(colours.color(control->backgroundRole()), colours.color(control->foregroundRole())), 4.5)
+                << name;
+            if (qobject_cast<const QRadioButton*>(control) != nullptr) {
+                EXPECT_GE(contrast(colours.color(QPalette::Base), colours.color(QPalette::Text)), 4.5)
+                    << "the indicator of " << name;
+            }
+        }
+        // The buttons' faces come from style sheets: on each one's picture, its face is the
+        // commonest colour and its caption the one that stands out most from it.
+        for (const char* name : {"Command1(0)", "Command1(1)"}) {
+            const QImage image = form.findChild<QWidget*>(QString::fromLatin1(name))->grab().toImage();
+            std::map<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ++counts[image.pixel(x, y)];
+                }
+            }
+            const QColor face = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                    return a.second < b.second;
+                                })->first;
+            double best = 1;
+            for (const auto& [pixel, count] : counts) {
+                best = std::max(best, contrast(face, QColor(pixel)));
+            }
+            EXPECT_GE(best, 4.5) << name;
+        }
+    }
+    QApplication::setPalette(usual);
+}
+
+// Run with a font configuration without Liberation, where "Times New Roman" is another face with
+// a taller line (Nimbus Roman, what Ghostscript brings).
+TEST(WindowInAnotherFont, ShowsAllSevenRowsWithoutAScrollBar)
+{
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
+        GTEST_SKIP() << "runs with its own font configuration";
+    }
+    MainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(QFontInfo(list->font()).family(), QStringLiteral("Liberation Serif"));
+    for (const double zoom : {1.0, 1.25}) {
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << zoom;
+        for (int row = 0; row < list->count(); ++row) {
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) << row << " at " << zoom;
+        }
+        form.zoomIn();
+    }
 }
 
 TEST_F(WindowTest, TheTaskStatementIsLocked)
@@ -487,6 +580,7 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
         {Qt::Key_Plus, Qt::ControlModifier, 2.5},  // 3 would not fit a screen 1080 high
         {Qt::Key_Minus, Qt::ControlModifier, 2.0},
     };
+    const int normalScrollBar = control<QPlainTextEdit>("Text1(0)")->verticalScrollBar()->width();
     for (const Step& step : steps) {
         QTest::keyClick(typing, step.key, step.modifiers);
         const double z = step.zoom;
@@ -506,6 +600,8 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
             EXPECT_NEAR(place.height(), control.area.height * z / 15, 1) << control.name << " at " << z;
         }
         EXPECT_EQ(control("Text1(0)")->font().pointSizeF(), 12 * z);
+        EXPECT_NEAR(control<QPlainTextEdit>("Text1(0)")->verticalScrollBar()->width(), normalScrollBar * z, 1)
+            << "the task statement's scroll bar at " << z;
         EXPECT_EQ(control<QLabel>("Picture1")->pixmap().deviceIndependentSize(), QSizeF(300, 100) * z);
         EXPECT_EQ(QApplication::focusWidget(), typing) << "zooming moves no focus";
         EXPECT_EQ(field(0)->text(), "50") << "a zoom key types nothing";

@@ -390,19 +390,8 @@ void MainForm::layOut(double zoom, QRect client)
 {
     const WindowDescription& window = mainFormDescription();
     setFixedSize(client.size());
-    const QFont font = fontAt(zoom);
-    setFont(font);
-    for (const auto& [control, description] : controls_) {
-        QRect area = inPixels(description->area, zoom);
-        if (description->container.empty()) {
-            area.translate(client.topLeft());
-        }
-        control->setGeometry(area);
-        control->setFont(font);  // a control with a style sheet would not take it from the window
-    }
-    const int rows = static_cast<int>(window.rowCount);
-    List1->setGridSize(QSize(List1->contentsRect().width(), List1->contentsRect().height() / rows));
-    // The style draws the options' indicators and the scroll bars at one size; they grow with the rest.
+    // The style draws the options' indicators and the scroll bars at one size; they grow with the
+    // rest, set before the controls take their places so that the scroll areas lay them out anew.
     const auto scaled = [this, zoom](QStyle::PixelMetric metric) {
         return static_cast<int>(std::lround(style()->pixelMetric(metric) * zoom));
     };
@@ -413,6 +402,20 @@ void MainForm::layOut(double zoom, QRect client)
         box->setStyleSheet(zoom == 1.0 ? QString()
                                        : QStringLiteral("QScrollBar:vertical { width: %1px; }")
                                              .arg(scaled(QStyle::PM_ScrollBarExtent)));
+    }
+    const QFont font = fontAt(zoom);
+    setFont(font);
+    for (const auto& [control, description] : controls_) {
+        QRect area = inPixels(description->area, zoom);
+        if (description->container.empty()) {
+            area.translate(client.topLeft());
+        }
+        control->setGeometry(area);
+        control->setFont(font);  // a control with a style sheet would not take it from the window
+    }
+    rowSize_ = QSize(List1->contentsRect().width(), List1->contentsRect().height() / static_cast<int>(window.rowCount));
+    for (int row = 0; row < List1->count(); ++row) {
+        List1->item(row)->setSizeHint(rowSize_);
     }
     const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
@@ -530,7 +533,9 @@ void MainForm::RemoveFirstRow()
 void MainForm::AppendRow(const std::string& text)
 {
     const QSignalBlocker quiet(List1->selectionModel());
-    List1->addItem(QString::fromStdString(text));
+    auto* row = new QListWidgetItem(QString::fromStdString(text));
+    row->setSizeHint(rowSize_);
+    List1->addItem(row);
     if (List1->currentRow() != rollingRow_) {
         List1->setCurrentRow(rollingRow_);  // the last row, which the removal left without a row
     }

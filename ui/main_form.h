@@ -96,6 +96,7 @@ private:
     std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
 
     int rollingRow_ = -1;  // the list's current row, held while a tick rolls the rows
+    QSize rowSize_;        // the seven rows share the list's height, whatever the font's line height
     double zoom_ = 1.0;
     int wheelTurned_ = 0;  // eighths of a degree towards the next zoom step
     bool fullScreen_ = false;
