@@ -633,7 +633,8 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
     QTest::keyClick(field(0), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.isFullScreen(); }));
     const QRect screen = form.screen()->geometry();
-    EXPECT_EQ(form.geometry(), screen);
+    // With no window manager to answer, the window takes the screen itself.
+    EXPECT_TRUE(QTest::qWaitFor([this, screen] { return form.geometry() == screen; }));
     // 1080 / 424 is the largest factor that fits; the form stands centred across the width.
     const double fit = 1080.0 / 424;
     EXPECT_NEAR(control("Text1(0)")->font().pointSizeF(), 12 * fit, 0.01);

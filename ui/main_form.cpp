@@ -9,6 +9,7 @@
 #include "ui/interval_pictures.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +144,8 @@ MainForm::MainForm(QWidget* parent)
     createFailureLine();
     setTabOrderAsIndexed();
     createZoomKeys();
-    layOut(zoom_, QRect(QPoint(), clientSize(zoom_)));
+    setFixedSize(clientSize(zoom_));
+    layOut(zoom_, QPoint());
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -351,45 +354,96 @@ void MainForm::resetZoom()
     showZoomed(1.0);
 }
 
-// The zoom keys wait while the window is full screen.
+// The zoom keys wait while the window fills the screen. The window grows about its centre where
+// the platform places windows; Wayland lets only the compositor place them.
 void MainForm::showZoomed(double zoom)
 {
-    if (fullScreen_) {
+    if (fillsScreen()) {
         return;
     }
     zoom_ = zoom;
-    layOut(zoom_, QRect(QPoint(), clientSize(zoom_)));
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    setFixedSize(clientSize(zoom_));
+    layOut(zoom_, QPoint());
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    }
 }
 
-// The window keeps its own word for full screen: without a window manager the platform may
-// report the window as normal while it still fills the screen.
 void MainForm::toggleFullScreen()
 {
-    if (fullScreen_) {
-        fullScreen_ = false;
-        leaveFullScreen_->setEnabled(false);
+    if (fillsScreen()) {
         showNormal();
-        showZoomed(zoom_);
+        returnFromFullScreen();
         return;
     }
-    const QSize whole = screen()->geometry().size();
-    const double fit = largestZoomWithin(whole);
-    const QSize form = clientSize(fit);
-    layOut(fit, QRect(QPoint((whole.width() - form.width()) / 2, (whole.height() - form.height()) / 2), whole));
+    // A window manager refuses full screen to a window whose size is fixed, so it is freed first.
     fullScreen_ = true;
-    leaveFullScreen_->setEnabled(true);
+    fillScreen();
     showFullScreen();
-    setGeometry(screen()->geometry());  // where no window manager places it
+    // Where no window manager answers by taking the window to full screen, it takes the screen
+    // itself; a window manager's own answer it leaves alone.
+    constexpr int kWindowManagerAnswer = 250;  // milliseconds
+    QTimer::singleShot(kWindowManagerAnswer, this, [this] {
+        if (fullScreen_ && size() != screen()->geometry().size()) {
+            setGeometry(screen()->geometry());
+        }
+    });
 }
 
-// Every control at its place at the zoom, the font and the pictures at the same scale. The window
-// takes the client size given, with the form at the given place in it: the form's own size but
-// for full screen.
-void MainForm::layOut(double zoom, QRect client)
+// Full screen or maximised, whoever asked for it (F11, the window manager, the compositor): the
+// window takes the size it is given, and the form stands in it as large as fits, centred. The
+// window keeps its own word for full screen too: without a window manager the platform may report
+// the window as normal while it still fills the screen.
+bool MainForm::fillsScreen() const
+{
+    return fullScreen_ || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) != 0;
+}
+
+void MainForm::fillScreen()
+{
+    leaveFullScreen_->setEnabled(true);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const double fit = largestZoomWithin(size());
+    const QSize form = clientSize(fit);
+    layOut(fit, QPoint((width() - form.width()) / 2, (height() - form.height()) / 2));
+}
+
+void MainForm::returnFromFullScreen()
+{
+    fullScreen_ = false;
+    leaveFullScreen_->setEnabled(false);
+    showZoomed(zoom_);
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    const Qt::WindowStates filling = Qt::WindowFullScreen | Qt::WindowMaximized;
+    const bool wasFilling = (static_cast<QWindowStateChangeEvent*>(event)->oldState() & filling) != 0;
+    if (fillsScreen()) {
+        fillScreen();
+    } else if (wasFilling) {
+        returnFromFullScreen();
+    }
+}
+
+void MainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (fillsScreen()) {
+        fillScreen();
+    }
+}
+
+// Every control at its place at the zoom, the font and the pictures at the same scale, with the
+// form's top-left corner at the origin given: the window's own but for full screen.
+void MainForm::layOut(double zoom, QPoint origin)
 {
     const WindowDescription& window = mainFormDescription();
-    setFixedSize(client.size());
     // The style draws the options' indicators and the scroll bars at one size; they grow with the
     // rest, set before the controls take their places so that the scroll areas lay them out anew.
     const auto scaled = [this, zoom](QStyle::PixelMetric metric) {
@@ -408,7 +462,7 @@ void MainForm::layOut(double zoom, QRect client)
     for (const auto& [control, description] : controls_) {
         QRect area = inPixels(description->area, zoom);
         if (description->container.empty()) {
-            area.translate(client.topLeft());
+            area.translate(origin);
         }
         control->setGeometry(area);
         control->setFont(font);  // a control with a style sheet would not take it from the window

@@ -59,6 +59,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     template <typename Control>
@@ -75,8 +77,11 @@ private:
     void createFailureLine();
     void setTabOrderAsIndexed();
     void createZoomKeys();
-    void layOut(double zoom, QRect client);
+    void layOut(double zoom, QPoint origin);
     void showZoomed(double zoom);
+    bool fillsScreen() const;
+    void fillScreen();
+    void returnFromFullScreen();
     void optionClicked(int index);
     BoundField* boundField(int field) const;
 

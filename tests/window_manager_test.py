@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The window under a real window manager (openbox) on a virtual X display, driven with real keys:
+F11 puts it in the window manager's full screen, the form filling it; Escape returns it; and a
+full screen that the window manager itself is asked for fills the screen the same way.
+
+    window_manager_test.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+PROGRAM = ""  # from the command line
+SCREEN = (1280, 1024)
+TITLE_COLOUR = "srgb(255,192,128)"
+
+
+def start_display():
+    """Xvfb on the first free display; it writes the display's number once it is ready."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        return server, ":" + display.readline().strip()
+
+
+def output(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+
+def wait_for(condition, seconds=5):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.1)
+    return True
+
+
+class UnderOpenbox(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display, os.environ["DISPLAY"] = start_display()
+        cls.manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        cls.program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        assert wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Математика"],
+                                               capture_output=True).returncode == 0)
+        cls.window = output("xdotool", "search", "--name", "Математика").split()[0]
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in (cls.program, cls.manager, cls.display):
+            process.terminate()
+            process.wait()
+
+    def size(self):
+        lines = output("xdotool", "getwindowgeometry", self.window).splitlines()
+        return tuple(int(number) for number in lines[-1].split()[-1].split("x"))
+
+    def full_screen(self):
+        return "_NET_WM_STATE_FULLSCREEN" in output("xprop", "-id", self.window, "_NET_WM_STATE")
+
+    def key(self, name):
+        subprocess.run(["xdotool", "windowactivate", "--sync", self.window, "key", name], check=True)
+
+    def colour_at(self, x, y):
+        return output("sh", "-c", "import -window root png:- | convert png:- -format '%%[pixel:p{%d,%d}]' info:"
+                      % (x, y))
+
+    def test_f11_is_the_window_manager_s_full_screen_and_escape_returns(self):
+        self.key("F11")
+        self.assertTrue(wait_for(lambda: self.full_screen() and self.size() == SCREEN), self.size())
+        time.sleep(0.3)
+        self.assertEqual(self.colour_at(SCREEN[0] // 2, 5), TITLE_COLOUR, "the form fills the screen")
+        self.key("Escape")
+        self.assertTrue(wait_for(lambda: not self.full_screen() and self.size() == (481, 424)), self.size())
+
+    def test_a_full_screen_the_window_manager_is_asked_for_fills_it_too(self):
+        subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "add,fullscreen"], check=True)
+        self.assertTrue(wait_for(lambda: self.full_screen() and self.size() == SCREEN), self.size())
+        time.sleep(0.3)
+        self.assertEqual(self.colour_at(SCREEN[0] // 2, 5), TITLE_COLOUR, "the form fills the screen")
+        subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "remove,fullscreen"], check=True)
+        self.assertTrue(wait_for(lambda: not self.full_screen() and self.size() == (481, 424)), self.size())
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(UnderOpenbox)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
