@@ -29,7 +29,7 @@ constexpr WindowDescription kMainForm{
     .clientWidth = 7215,
     .clientHeight = 6360,
     .background = kWindowColour,
-    .fontFamily = "Times New Roman",
+    .fontFamilies = {"Liberation Serif", "Tinos", "Times New Roman"},
     .fontPoints = 12,
     .tickMilliseconds = 500,
     .rowCount = 7,
@@ -106,6 +106,11 @@ BoundLayout boundLayoutFor(IntervalKind kind)
         return {true, kLowerCaption, kUpperCaption};
     }
     return {false, kOneBoundCaption, kUpperCaption};
+}
+
+double captionShrink(double textWidth, double room)
+{
+    return textWidth <= room || textWidth <= 0 ? 1.0 : room / textWidth;
 }
 
 std::string_view pictureDescription(IntervalKind kind)

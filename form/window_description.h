@@ -61,7 +61,9 @@ struct WindowDescription {
     int clientWidth;         // in twips
     int clientHeight;
     Rgb background;
-    std::string_view fontFamily;
+    // The window's face, "Times New Roman", after the faces that share its metrics, which the
+    // machines without it have (Debian's, ChromeOS's): captions then fit as they were laid out.
+    std::array<std::string_view, 3> fontFamilies;
     int fontPoints;
     int tickMilliseconds;
     std::size_t rowCount;
@@ -91,6 +93,10 @@ BoundLayout boundLayoutFor(IntervalKind kind);
 
 // What the picture of a kind shows, in words, for assistive technology.
 std::string_view pictureDescription(IntervalKind kind);
+
+// A caption that does not fit its control on one line in the face that a machine has is drawn
+// smaller, until it fits: the factor for its font size, 1 when it fits as it is.
+double captionShrink(double textWidth, double room);
 
 // The interval pictures are 300 x 100 pixels, stacked on one sheet: the picture of kind k is
 // the band from y 100k to 100k + 100.

@@ -101,7 +101,8 @@ TEST_F(WindowTest, OpensAsTheWindowDescriptionHasIt)
     EXPECT_LE(offCentre.manhattanLength(), 2);
 
     for (QWidget* child : form.findChildren<QWidget*>()) {
-        EXPECT_EQ(child->font().family(), "Times New Roman") << child->objectName().toStdString();
+        EXPECT_EQ(child->font().families(),
+                  QStringList({"Liberation Serif", "Tinos", "Times New Roman"})) << child->objectName().toStdString();
         EXPECT_EQ(child->font().pointSize(), 12) << child->objectName().toStdString();
     }
 
@@ -395,8 +396,8 @@ TEST(WindowUnderADarkPalette, KeepsItsTextsReadableOnItsFixedBackgrounds)
 }
 
 // Run with a font configuration without Liberation, where "Times New Roman" is another face with
-// a taller line (Nimbus Roman, what Ghostscript brings).
-TEST(WindowInAnotherFont, ShowsAllSevenRowsWithoutAScrollBar)
+// a taller line (Nimbus Roman, what Ghostscript brings), or one that has no metric twin at all.
+TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
 {
     if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
         GTEST_SKIP() << "runs with its own font configuration";
@@ -406,11 +407,20 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsWithoutAScrollBar)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
     ASSERT_NE(QFontInfo(list->font()).family(), QStringLiteral("Liberation Serif"));
-    for (const double zoom : {1.0, 1.25}) {
+    form.SetBoundText(0, "");
+    form.drawNextNumber();  // the failure line's longest message
+    form.SetBoundText(0, "50");
+    for (const double zoom : {1.0, 1.25, 1.5}) {
         EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << zoom;
         for (int row = 0; row < list->count(); ++row) {
             EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) << row << " at " << zoom;
         }
+        for (const char* name : {"Label1(0)", "Label1(1)", "Option1(2)", "Option1(3)", "Command1(0)", "FailureLine"}) {
+            const QWidget* captioned = form.findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << name << " at " << zoom;
+        }
+        const auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << zoom;
         form.zoomIn();
     }
 }

@@ -62,9 +62,35 @@ QSize clientSize(double zoom)
 QFont fontAt(double zoom)
 {
     const WindowDescription& window = mainFormDescription();
-    QFont font(text(window.fontFamily));
+    QStringList families;
+    for (const std::string_view family : window.fontFamilies) {
+        families << text(family);
+    }
+    QFont font;
+    font.setFamilies(families);
     font.setPointSizeF(window.fontPoints * zoom);
     return font;
+}
+
+bool hasCaption(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
+           kind == ControlKind::CommandButton;
+}
+
+// The control in the font, or in a smaller one where its caption would not fit on one line.
+void setFittingFont(QWidget* control, const QFont& font)
+{
+    control->setFont(font);
+    // A group box's own size hint counts what it holds; its least one is its caption's.
+    const int needed = qobject_cast<QGroupBox*>(control) != nullptr ? control->minimumSizeHint().width()
+                                                                     : control->sizeHint().width();
+    const double shrink = captionShrink(needed, control->width());
+    if (shrink < 1.0) {
+        QFont smaller = font;
+        smaller.setPointSizeF(font.pointSizeF() * shrink);
+        control->setFont(smaller);
+    }
 }
 
 // The largest zoom at which the form fits the room.
@@ -465,7 +491,12 @@ void MainForm::layOut(double zoom, QPoint origin)
             area.translate(origin);
         }
         control->setGeometry(area);
-        control->setFont(font);  // a control with a style sheet would not take it from the window
+        // Each control takes the font itself: one with a style sheet would not take it from the window.
+        if (hasCaption(description->kind)) {
+            setFittingFont(control, font);
+        } else {
+            control->setFont(font);
+        }
     }
     rowSize_ = QSize(List1->contentsRect().width(), List1->contentsRect().height() / static_cast<int>(window.rowCount));
     for (int row = 0; row < List1->count(); ++row) {
@@ -551,6 +582,7 @@ void MainForm::showFailure(const std::string& message)
 {
     const QString shown = QString::fromStdString(message);
     failureLabel_->setText(shown);
+    setFittingFont(failureLabel_, font());
     failureLabel_->setAccessibleName(shown);
     failureLabel_->hide();
     failureLabel_->setVisible(!shown.isEmpty());
