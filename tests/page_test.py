@@ -4,6 +4,7 @@ folder that holds nothing else, as a teacher opens it from a USB stick.
 
     page_test.py PAGE OUTPUT_FOLDER SUITE
 """
+import base64
 import html
 import os
 import re
@@ -126,7 +127,7 @@ class PageLayout(PageCase):
             self.assertEqual(self.js("return getComputedStyle(document.getElementById(arguments[0])).backgroundColor",
                                      name), colour, name)
         font = self.js("var s = getComputedStyle(document.getElementById('Text2(0)')); return [s.fontFamily, s.fontSize]")
-        self.assertTrue(font[0].startswith('"Times New Roman"'), font)
+        self.assertTrue(font[0].startswith('"Liberation Serif", Tinos, "Times New Roman"'), font)
         self.assertEqual(font[1], "16px")
         self.assertEqual(self.element("Frame1").text.splitlines()[0], "Вид интервал")
         self.assertEqual(self.element("Command1(0)").text, "Изведи числа")
@@ -358,6 +359,159 @@ class PageAudits(PageCase):
             self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         self.assertTrue(shown.startswith(self.UNSUPPORTED), shown)
         self.assertIn("JavaScript", shown)
+
+
+def contrast(first, second):
+    """The contrast of two colours given as "rgb(r, g, b)", as WCAG measures it."""
+    def luminance(colour):
+        channels = [int(part) / 255 for part in colour[colour.index("(") + 1:colour.index(")")].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class PageOnDevices(PageCase):
+    """The page as its users' devices and habits meet it; some cases open their own browser."""
+    CAPTIONED = "#MainForm .Label, #MainForm .OptionButton, #MainForm .CommandButton, #MainForm .Frame > span"
+    # The spacing that WCAG 1.4.12 asks a page to survive.
+    TEXT_SPACING = ("document.addEventListener('DOMContentLoaded', function () {"
+                    " var s = document.createElement('style'); s.textContent = '* { line-height: 1.5 !important;"
+                    " letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }';"
+                    " document.head.appendChild(s); });")
+
+    def open_in(self, browser):
+        copy = os.path.join(self.folder, "vornalit.html")
+        browser.get("file://" + copy)
+        WebDriverWait(browser, 10).until(
+            lambda driver: driver.execute_script("return !!document.querySelector('#Option1\\\\(0\\\\) input:checked')"))
+
+    def text_pixels(self, browser):
+        """The screen pixels of the window's 16 px text: its CSS size, scaled, times the zoom."""
+        return browser.execute_script("""var form = document.getElementById('MainForm');
+            return 16 * form.getBoundingClientRect().width / form.offsetWidth * devicePixelRatio;""")
+
+    def test_browser_zoom_enlarges_the_window_and_the_page_scrolls(self):
+        for zoom in (1, 2, 4):
+            browser = start_browser(window_size=(1366, 768), zoom=zoom)
+            try:
+                self.open_in(browser)
+                self.assertAlmostEqual(self.text_pixels(browser), 16 * zoom, delta=0.5, msg=zoom)
+                if zoom == 4:
+                    self.assertGreater(browser.execute_script("return document.scrollingElement.scrollHeight"),
+                                       browser.execute_script("return innerHeight"))
+                    browser.execute_script("window.scrollTo(0, 1e6)")
+                    self.assertGreater(browser.execute_script("return scrollY"), 0, "past the viewport the page scrolls")
+            finally:
+                browser.quit()
+
+    def test_full_screen_fills_a_board_and_returns(self):
+        browser = start_browser(window_size=(1920, 1080))
+        # As large as fits the screen that full screen gives (headless Chromium's is its own).
+        fitted = lambda driver: driver.execute_script("return Math.min(innerWidth / 481, innerHeight / 424)")
+        try:
+            self.open_in(browser)
+            browser.find_element(By.ID, "FullScreen").click()
+            WebDriverWait(browser, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
+            WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16 * fitted(driver)) < 0.5)
+            self.assertGreater(fitted(browser), 1)
+            form = browser.execute_script("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
+            self.assertAlmostEqual(form["left"] + form["width"] / 2, browser.execute_script("return innerWidth / 2"),
+                                   delta=2, msg="centred")
+            self.assertEqual(browser.execute_script("return getComputedStyle(document.body).backgroundColor"),
+                             "rgb(192, 192, 255)")
+            browser.find_element(By.ID, "FullScreen").click()
+            WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16) < 0.5)
+
+            browser.fullscreen_window()  # the browser's own full screen, as F11 gives it
+            WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16 * fitted(driver)) < 0.5)
+        finally:
+            browser.quit()
+
+    def test_captions_fit_without_times_new_roman_and_with_text_spacing(self):
+        fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fonts-without-times-twins.conf")
+        browser = start_browser(window_size=(360, 640), environment={"FONTCONFIG_FILE": fonts})
+        try:
+            for spacing in (False, True):
+                added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                {"source": self.TEXT_SPACING}) if spacing else None
+                self.open_in(browser)
+                browser.execute_script("document.getElementById('Command1(1)').click();"
+                                       "document.getElementById('Option1(3)').firstChild.click();"
+                                       "document.getElementById('Text2(0)').value = '';"
+                                       "document.getElementById('Text2(1)').value = '';"
+                                       "_vornalit_timer_tick();")
+                self.assertEqual(browser.find_element(By.ID, "FailureLine").text, "Двете граници трябва да са поне 1.")
+                overflowing = browser.execute_script("""
+                    return [...document.querySelectorAll(arguments[0] + ', #FailureLine')]
+                        .filter(e => e.getClientRects().length && e.scrollWidth > e.clientWidth)
+                        .map(e => (e.id || e.parentElement.id) + ': ' + e.scrollWidth + ' > ' + e.clientWidth);""",
+                                                     self.CAPTIONED)
+                self.assertEqual(overflowing, [], "spacing %s" % spacing)
+                if added:
+                    browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                            {"identifier": added["identifier"]})
+        finally:
+            browser.quit()
+
+    def test_undo_after_a_write_back_never_splices_texts(self):
+        self.pause()
+        field = self.element("Text2(0)")
+        field.click()
+        field.send_keys(Keys.END, Keys.BACKSPACE, Keys.BACKSPACE, "900")
+        self.tick()
+        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "900"))
+        keys = ActionChains(self.driver)
+        for _ in range(2):
+            keys.key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.text("Text2(0)"), "500", "undo after the write-back does nothing")
+        for _ in range(2):
+            keys.key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.text("Text2(0)"), "500")
+        # The pupil's own edits after it undo and redo as ever.
+        field.send_keys(Keys.BACKSPACE, "7")
+        keys.key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertLessEqual(len(self.text("Text2(0)")), 3)
+        self.assertTrue("500".startswith(self.text("Text2(0)")) or self.text("Text2(0)") == "507", self.text("Text2(0)"))
+
+    def test_an_input_method_is_held_to_the_typing_limit(self):
+        self.pause()
+        self.click_option(2)
+        for name, composed, limit in (("Text2(0)", "123456", 3), ("Text2(1)", "9876543", 4)):
+            self.js("var f = document.getElementById(arguments[0]); f.focus(); f.select();", name)
+            self.driver.execute_cdp_cmd("Input.imeSetComposition", {"text": composed, "selectionStart": len(composed),
+                                                                    "selectionEnd": len(composed)})
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": composed})
+            self.assertEqual(self.text(name), composed[:limit], name)
+            self.assertEqual(self.element(name).get_attribute("inputmode"), "decimal")
+
+    def test_a_printout_holds_the_window_and_the_whole_task_statement(self):
+        printed = self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": True})
+        pdf = os.path.join(OUTPUT, "page.pdf")
+        with open(pdf, "wb") as file:
+            file.write(base64.b64decode(printed["data"]))
+        text = " ".join(subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        self.assertIn("Ворналит", text)
+        statement = self.text("Text1(0)")
+        for line in filter(None, statement.split("\n")):
+            self.assertIn(" ".join(line.split()), text)
+
+    def test_the_focus_ring_stands_out_on_every_colour_it_sits_on(self):
+        self.pause()
+        self.js("document.getElementById('Text1(0)').focus()")
+        keys = ActionChains(self.driver)
+        for expected in ("Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"):
+            keys.send_keys(Keys.TAB).perform()
+            self.assertEqual(self.focused(), expected)
+            ring, behind, own = self.js("""var e = document.activeElement, s = getComputedStyle(e);
+                var holder = e.closest('.OptionButton') || e.parentElement;
+                return [[s.outlineStyle, s.outlineWidth, s.outlineColor], getComputedStyle(holder).backgroundColor,
+                        s.backgroundColor];""")
+            self.assertEqual(ring[:2], ["solid", "2px"], expected)
+            for colour in (behind, own):
+                if colour != "rgba(0, 0, 0, 0)":
+                    self.assertGreaterEqual(contrast(ring[2], colour), 3, "%s on %s" % (expected, colour))
 
 
 class PageSoak(PageCase):

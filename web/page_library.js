@@ -31,6 +31,7 @@ var PageLibrary = {
         case 'TextBox':
           element = document.createElement('input');
           element.type = 'text';
+          element.inputMode = 'decimal';  // a phone shows its number keys
           element.autocomplete = 'off';
           element.spellcheck = false;
           element.value = caption;
@@ -73,32 +74,87 @@ var PageLibrary = {
     },
 
     // Refuses what a person types, pastes or drops when the text would pass the limit; deleting
-    // is always allowed, so a longer text that the program wrote can still be shortened.
+    // is always allowed, so a longer text that the program wrote can still be shortened. An input
+    // method's text cannot be refused as it comes, so maxlength holds it to the limit as it is
+    // committed; maxlength never cuts a text that the program writes.
+    //
+    // Undo and redo go only through the person's own edits since the program last wrote the
+    // field: the browser's history holds edits to the text before that writing too, and undoing
+    // them would splice the old text into the new.
     limitTyping: function (field, limit) {
+      field.maxLength = limit;
+      page.forgetEdits(field);
       field.addEventListener('beforeinput', function (event) {
-        if (!event.inputType.startsWith('insert')) return;
+        if (event.inputType === 'historyUndo') {
+          if (field.undone >= field.edits) event.preventDefault();
+          return;
+        }
+        if (event.inputType === 'historyRedo') {
+          if (field.undone === 0) event.preventDefault();
+          return;
+        }
+        if (!event.inputType.startsWith('insert') || event.isComposing) return;
         var inserted = event.data != null ? event.data
           : event.dataTransfer ? event.dataTransfer.getData('text/plain') : '';
         var kept = field.value.length - (field.selectionEnd - field.selectionStart);
         if (kept + inserted.length > limit) event.preventDefault();
       });
+      field.addEventListener('input', function (event) {
+        if (event.inputType === 'historyUndo') {
+          ++field.undone;
+        } else if (event.inputType === 'historyRedo') {
+          --field.undone;
+        } else {
+          field.edits = field.edits - field.undone + 1;
+          field.undone = 0;
+        }
+      });
     },
 
-    // On a screen smaller than the window the whole window scales down to fit; on one narrower
-    // than the window, a phone's in portrait, it stands at the top.
+    forgetEdits: function (field) {
+      field.edits = 0;
+      field.undone = 0;
+    },
+
+    // A caption that does not fit its control on one line, in the face that this machine has, is
+    // drawn smaller until it does.
+    fitCaption: function (control) {
+      control.style.fontSize = '';
+      var room = control.clientWidth, needed = control.scrollWidth;
+      for (var step = 0; needed > room && step < 20; ++step) {
+        control.style.fontSize = parseFloat(getComputedStyle(control).fontSize) * room / needed * 0.98 + 'px';
+        needed = control.scrollWidth;
+      }
+    },
+
+    fitCaptions: function () {
+      document.querySelectorAll('#MainForm .Label, #MainForm .OptionButton, #MainForm .CommandButton, #MainForm .Frame > span')
+        .forEach(page.fitCaption);
+    },
+
+    // The window at its own size, which browser zoom enlarges, the page scrolling past the
+    // viewport; only a screen smaller than the window (a phone's) gets it fitted, at the top. In
+    // full screen, the page's or the browser's own, it is as large as fits, centred.
+    fullScreen: function () {
+      return !!document.fullscreenElement || matchMedia('(display-mode: fullscreen)').matches;
+    },
+
     fit: function () {
       var form = page.element('MainForm');
-      var scale = Math.min(1, window.innerWidth / form.offsetWidth, window.innerHeight / form.offsetHeight);
-      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-      document.body.classList.toggle('Narrow', window.innerWidth < form.offsetWidth);
-      var screen = form.parentNode;
-      screen.style.width = form.offsetWidth * scale + 'px';
-      screen.style.height = form.offsetHeight * scale + 'px';
+      var width = form.offsetWidth, height = form.offsetHeight;
+      var fitted = Math.min(window.innerWidth / width, window.innerHeight / height);
+      var smallScreen = screen.width < width || screen.height < height;
+      var scale = page.fullScreen() ? fitted : smallScreen ? Math.min(1, fitted) : 1;
+      form.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
+      document.body.classList.toggle('Narrow', smallScreen && window.innerWidth < width);
+      document.body.classList.toggle('FullScreen', page.fullScreen());
+      var screenArea = form.parentNode;
+      screenArea.style.width = width * scale + 'px';
+      screenArea.style.height = height * scale + 'px';
     },
   },
-
   page_create_window__deps: ['$page'],
-  page_create_window: function (caption, width, height, background, font, fontPoints) {
+  page_create_window: function (caption, width, height, background, families, fontPoints) {
     document.title = UTF8ToString(caption);
     // The window is the page's main content.
     var form = document.createElement('main');
@@ -107,12 +163,26 @@ var PageLibrary = {
     form.style.width = width + 'px';
     form.style.height = height + 'px';
     form.style.background = page.colour(background);
-    form.style.font = fontPoints + 'pt "' + UTF8ToString(font) + '", serif';
+    // The page's text is in the window's font: the window, and the printed task statement.
+    document.body.style.font = fontPoints + 'pt ' + UTF8ToString(families).split(',').map(function (family) {
+      return '"' + family + '"';
+    }).join(', ') + ', serif';
     document.body.style.background = page.colour(background);
     document.getElementById('Screen').appendChild(form);
     page.elements.MainForm = form;
     page.fit();
     window.addEventListener('resize', page.fit);
+    document.addEventListener('fullscreenchange', page.fit);
+    matchMedia('(display-mode: fullscreen)').addEventListener('change', page.fit);
+    document.getElementById('FullScreen').addEventListener('click', function () {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else {
+        document.documentElement.requestFullscreen();
+      }
+    });
+    // The faces load after the window is built, and captions are measured in the faces they show.
+    document.fonts.ready.then(page.fitCaptions);
   },
 
   page_create_control__deps: ['$page'],
@@ -143,6 +213,10 @@ var PageLibrary = {
     var parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
     parent.appendChild(element);
     page.elements[name] = element;
+    if (kind === 'Label' || kind === 'OptionButton' || kind === 'CommandButton') page.fitCaption(element);
+    if (kind === 'Frame') page.fitCaption(element.firstChild);
+    // A printout shows the task statement whole, below the window, where its box would cut it.
+    if (name === 'Text1(0)') document.getElementById('PrintedStatement').textContent = element.value;
   },
 
   page_set_picture_band__deps: ['$page'],
@@ -157,7 +231,9 @@ var PageLibrary = {
 
   page_set_caption__deps: ['$page'],
   page_set_caption: function (name, caption) {
-    page.element(UTF8ToString(name)).textContent = UTF8ToString(caption);
+    var control = page.element(UTF8ToString(name));
+    control.textContent = UTF8ToString(caption);
+    page.fitCaption(control);
   },
 
   page_set_visible__deps: ['$page'],
@@ -205,6 +281,7 @@ var PageLibrary = {
     var line = page.element('FailureLine');
     line.style.color = page.colour(colour);
     line.textContent = UTF8ToString(message);
+    page.fitCaption(line);
   },
 
   page_bound_text__deps: ['$page', 'malloc'],
@@ -218,7 +295,9 @@ var PageLibrary = {
 
   page_set_bound_text__deps: ['$page'],
   page_set_bound_text: function (field, text) {
-    page.element('Text2(' + field + ')').value = UTF8ToString(text);
+    var control = page.element('Text2(' + field + ')');
+    control.value = UTF8ToString(text);
+    page.forgetEdits(control);
   },
 
   page_remove_first_row__deps: ['$page'],

@@ -11,7 +11,9 @@
 // What page_library.js gives the C++ side: texts pass as UTF-8, and a text that the page gives
 // back is allocated with malloc for the caller to free.
 extern "C" {
-void page_create_window(const char* caption, int width, int height, int background, const char* font, int fontPoints);
+// The font's families come as one text, separated by commas.
+void page_create_window(const char* caption, int width, int height, int background, const char* families,
+                        int fontPoints);
 void page_create_control(const char* name, const char* kind, const char* container, int left, int top, int width,
                          int height, const char* caption, int background, bool visible, int typingLimit,
                          const char* accessibleName, const char* labelFor);
@@ -72,9 +74,12 @@ const char* kindName(ControlKind kind)
 PageWindow::PageWindow()
 {
     const WindowDescription& window = mainFormDescription();
+    std::string families;
+    for (const std::string_view family : window.fontFamilies) {
+        families += (families.empty() ? "" : ",") + std::string(family);
+    }
     page_create_window(windowCaption(kWebAddress).c_str(), toPixels(window.clientWidth),
-                       toPixels(window.clientHeight), packed(window.background),
-                       terminated(window.fontFamily).c_str(), window.fontPoints);
+                       toPixels(window.clientHeight), packed(window.background), families.c_str(), window.fontPoints);
     // In the order of the description, which is the order of the tab indexes: the page's own
     // tab order follows the order of its elements.
     for (const ControlDescription& control : window.controls) {
