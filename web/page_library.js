@@ -213,8 +213,6 @@ var PageLibrary = {
     var parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
     parent.appendChild(element);
     page.elements[name] = element;
-    if (kind === 'Label' || kind === 'OptionButton' || kind === 'CommandButton') page.fitCaption(element);
-    if (kind === 'Frame') page.fitCaption(element.firstChild);
     // A printout shows the task statement whole, below the window, where its box would cut it.
     if (name === 'Text1(0)') document.getElementById('PrintedStatement').textContent = element.value;
   },
@@ -239,6 +237,12 @@ var PageLibrary = {
   page_set_visible__deps: ['$page'],
   page_set_visible: function (name, visible) {
     page.element(UTF8ToString(name)).hidden = !visible;
+  },
+
+  // Once every control is there, so that the page is laid out once for all the captions.
+  page_fit_captions__deps: ['$page'],
+  page_fit_captions: function () {
+    page.fitCaptions();
   },
 
   page_focus__deps: ['$page'],
