@@ -13,19 +13,11 @@ import sys
 import time
 import unittest
 
+from virtual_display import start_display, stop
+
 PROGRAM = DESKTOP_ENTRY = ""  # from the command line
 CAPTION = "www.vornalit.bg Математика - случайни числа, вид интервал"
 EMPTY_BOUND = "Границата трябва да е поне 1."
-
-
-def start_display():
-    """Xvfb on the first free display; it writes the display's number once it is ready."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        return server, ":" + display.readline().strip()
 
 
 class ThroughTheBus(unittest.TestCase):
@@ -45,8 +37,7 @@ class ThroughTheBus(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         for process in (cls.program, cls.bus, cls.display):
-            process.terminate()
-            process.wait()
+            stop(process)
 
     @classmethod
     def find_frame(cls):

@@ -14,27 +14,10 @@ import tempfile
 import time
 import unittest
 
+from virtual_display import start_display, stop
+
 PROGRAM = ""  # from the command line
 EMPTY_BOUND = "Границата трябва да е поне 1."
-
-
-def start_display():
-    """Xvfb on the first free display; it writes the display's number once it is ready."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        return server, ":" + display.readline().strip()
-
-
-def stop(process):
-    process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 class WithOrca(unittest.TestCase):

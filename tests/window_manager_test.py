@@ -11,20 +11,11 @@ import sys
 import time
 import unittest
 
+from virtual_display import start_display, stop
+
 PROGRAM = ""  # from the command line
 SCREEN = (1280, 1024)
 TITLE_COLOUR = "srgb(255,192,128)"
-
-
-def start_display():
-    """Xvfb on the first free display; it writes the display's number once it is ready."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        return server, ":" + display.readline().strip()
 
 
 def output(*command):
@@ -43,7 +34,7 @@ def wait_for(condition, seconds=5):
 class UnderOpenbox(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.display, os.environ["DISPLAY"] = start_display()
+        cls.display, os.environ["DISPLAY"] = start_display(SCREEN)
         cls.manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
         cls.program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
@@ -55,8 +46,7 @@ class UnderOpenbox(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         for process in (cls.program, cls.manager, cls.display):
-            process.terminate()
-            process.wait()
+            stop(process)
 
     def size(self):
         lines = output("xdotool", "getwindowgeometry", self.window).splitlines()

@@ -1,0 +1,24 @@
+"""A virtual X display of a test's own, for the tests that drive the real program."""
+import os
+import subprocess
+
+
+def start_display(size=(1280, 1024)):
+    """Xvfb on the first free display, once it is ready: the server and the display's name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size,
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        return server, ":" + display.readline().strip()
+
+
+def stop(process):
+    """Ends the process, forcibly if it does not end within ten seconds."""
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
