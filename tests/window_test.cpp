@@ -656,12 +656,12 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
 
     QTest::keyClick(control("Text1(0)"), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return control("Label1(0)")->geometry() == QRect(50, 0, 491, 31); }));
     EXPECT_EQ(form.size(), QSize(601, 530));
-    EXPECT_EQ(control("Label1(0)")->geometry(), QRect(50, 0, 491, 31));
 
     QTest::keyClick(field(0), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.isFullScreen(); }));
     QTest::keyClick(field(0), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
-    EXPECT_EQ(form.size(), QSize(601, 530));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form.size() == QSize(601, 530); }));
 }

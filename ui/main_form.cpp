@@ -395,11 +395,19 @@ void MainForm::showZoomed(double zoom)
     }
 }
 
+namespace {
+
+// How long the window manager or the compositor is given to answer a change of the window's state
+// before the window goes on by itself.
+constexpr int kPlatformAnswer = 250;  // milliseconds
+
+}  // namespace
+
 void MainForm::toggleFullScreen()
 {
     if (fillsScreen()) {
+        leaveFullScreen();
         showNormal();
-        returnFromFullScreen();
         return;
     }
     // A window manager refuses full screen to a window whose size is fixed, so it is freed first.
@@ -408,8 +416,7 @@ void MainForm::toggleFullScreen()
     showFullScreen();
     // Where no window manager answers by taking the window to full screen, it takes the screen
     // itself; a window manager's own answer it leaves alone.
-    constexpr int kWindowManagerAnswer = 250;  // milliseconds
-    QTimer::singleShot(kWindowManagerAnswer, this, [this] {
+    QTimer::singleShot(kPlatformAnswer, this, [this] {
         if (fullScreen_ && size() != screen()->geometry().size()) {
             setGeometry(screen()->geometry());
         }
@@ -435,11 +442,17 @@ void MainForm::fillScreen()
     layOut(fit, QPoint((width() - form.width()) / 2, (height() - form.height()) / 2));
 }
 
-void MainForm::returnFromFullScreen()
+// The window's own size comes back once the platform has answered: a Wayland compositor cuts off a
+// client that shows another size while it still holds the window maximised.
+void MainForm::leaveFullScreen()
 {
     fullScreen_ = false;
     leaveFullScreen_->setEnabled(false);
-    showZoomed(zoom_);
+    QTimer::singleShot(kPlatformAnswer, this, [this] {
+        if (!fillsScreen()) {
+            showZoomed(zoom_);
+        }
+    });
 }
 
 void MainForm::changeEvent(QEvent* event)
@@ -453,7 +466,7 @@ void MainForm::changeEvent(QEvent* event)
     if (fillsScreen()) {
         fillScreen();
     } else if (wasFilling) {
-        returnFromFullScreen();
+        leaveFullScreen();
     }
 }
 

@@ -81,7 +81,7 @@ private:
     void showZoomed(double zoom);
     bool fillsScreen() const;
     void fillScreen();
-    void returnFromFullScreen();
+    void leaveFullScreen();
     void optionClicked(int index);
     BoundField* boundField(int field) const;
 
