@@ -362,6 +362,7 @@ TEST(WindowUnderADarkPalette, KeepsItsTextsReadableOnItsFixedBackgrounds)
         MainForm form;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_TRUE(form.grab().save(QStringLiteral("window-dark.png")));
         for (const char* name : {"Label1(0)", "Label1(1)", "Frame1", "Option1(0)", "Option1(3)"}) {
             const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
             const QPalette& colours = control->palette();
