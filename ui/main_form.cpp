@@ -58,6 +58,10 @@ QSize clientSize(double zoom)
     return {toPixels(window.clientWidth, zoom), toPixels(window.clientHeight, zoom)};
 }
 
+// How long the window manager or the compositor is given to answer a change of the window's state
+// before the window goes on by itself.
+constexpr int kPlatformAnswer = 250;  // milliseconds
+
 // The window's font at the zoom.
 QFont fontAt(double zoom)
 {
@@ -395,14 +399,6 @@ void MainForm::showZoomed(double zoom)
     }
 }
 
-namespace {
-
-// How long the window manager or the compositor is given to answer a change of the window's state
-// before the window goes on by itself.
-constexpr int kPlatformAnswer = 250;  // milliseconds
-
-}  // namespace
-
 void MainForm::toggleFullScreen()
 {
     if (fillsScreen()) {
@@ -589,8 +585,8 @@ void MainForm::setDrawing(bool enabled)
     }
 }
 
-// The line is a notification to assistive technology, which speaks it as it shows: so it shows with each
-// new message, and hides when there is none.
+// The line is a notification to assistive technology, which speaks it as it shows: so it shows
+// with each new message, and hides when there is none.
 void MainForm::showFailure(const std::string& message)
 {
     const QString shown = QString::fromStdString(message);
