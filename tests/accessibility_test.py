@@ -72,30 +72,19 @@ class ThroughTheBus(unittest.TestCase):
 
     def showing_events(self, seconds, action):
         """The notifications' showing events for the given seconds after the action."""
-        from gi.repository import GLib
-        events = []
-
-        def heard(event):
-            if event.source.getRoleName() == "notification":
-                events.append((event.detail1, event.source.name))
-
-        self.atspi.Registry.registerEventListener(heard, "object:state-changed:showing")
-        GLib.timeout_add(100, lambda: action() and False)
-        GLib.timeout_add(int(seconds * 1000), lambda: self.atspi.Registry.stop() and False)
-        self.atspi.Registry.start()
-        self.atspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
-        return events
+        return [(shown, name) for _, role, name, shown in self.events(["object:state-changed:showing"], seconds, action)
+                if role == "notification"]
 
     def events(self, kinds, seconds, action):
-        """The (kind, role, name) of each event of the kinds heard for the given seconds after the action."""
+        """The (kind, role, name, detail) of each event of the kinds heard for the given seconds after the action."""
         from gi.repository import GLib
         heard = []
 
         def listener(event):
             try:
-                heard.append((event.type, event.source.getRoleName(), event.source.name))
+                heard.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
             except GLib.GError:  # a row that is gone by the time the event is read
-                heard.append((event.type, "list item", None))
+                heard.append((event.type, "list item", None, event.detail1))
 
         for kind in kinds:
             self.atspi.Registry.registerEventListener(listener, kind)
@@ -173,7 +162,7 @@ class ThroughTheBus(unittest.TestCase):
         heard = self.events(["focus:", "object:state-changed:focused"], 2.0, visit_the_list_then_leave)
         self.assertTrue({("focus:", "list"), ("focus:", "list item")} & {event[:2] for event in heard},
                         "the click reached the list")
-        after_leaving = heard[[role for _, role, _ in heard].index("push button"):]
+        after_leaving = heard[[event[1] for event in heard].index("push button"):]
         self.assertEqual([event for event in after_leaving if event[1] == "list item"], [],
                          "the ticks move no focus to a row")
 

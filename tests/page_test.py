@@ -65,10 +65,13 @@ class PageCase(unittest.TestCase):
         shutil.rmtree(cls.folder)
 
     def setUp(self):
-        copy = os.path.join(self.folder, "vornalit.html")
-        shutil.copy(PAGE, copy)
-        self.driver.get("file://" + copy)
-        WebDriverWait(self.driver, 10).until(
+        shutil.copy(PAGE, os.path.join(self.folder, "vornalit.html"))
+        self.open_in(self.driver)
+
+    def open_in(self, browser):
+        """The page's copy opened in the browser, once its window is up."""
+        browser.get("file://" + os.path.join(self.folder, "vornalit.html"))
+        WebDriverWait(browser, 10).until(
             lambda driver: driver.execute_script("return !!document.querySelector('#Option1\\\\(0\\\\) input:checked')"))
 
     def js(self, script, *arguments):
@@ -379,12 +382,6 @@ class PageOnDevices(PageCase):
                     " var s = document.createElement('style'); s.textContent = '* { line-height: 1.5 !important;"
                     " letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }';"
                     " document.head.appendChild(s); });")
-
-    def open_in(self, browser):
-        copy = os.path.join(self.folder, "vornalit.html")
-        browser.get("file://" + copy)
-        WebDriverWait(browser, 10).until(
-            lambda driver: driver.execute_script("return !!document.querySelector('#Option1\\\\(0\\\\) input:checked')"))
 
     def text_pixels(self, browser):
         """The screen pixels of the window's 16 px text: its CSS size, scaled, times the zoom."""

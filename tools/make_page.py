@@ -46,7 +46,8 @@ def main():
     summary = html.escape(ElementTree.parse(paths.metainfo).getroot().findtext("summary"))
 
     page = paths.template.read_text()
-    for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary), ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style),
+    for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary),
+                               ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style),
                                ("@DIAGRAMS@", data_uri(paths.diagrams)), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)
     paths.output.write_text(page)

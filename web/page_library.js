@@ -6,6 +6,7 @@ var PageLibrary = {
   $page: {
     elements: {},
     timer: 0,
+    formSize: null,  // the window's own size, which the page need not lay out to know
 
     element: function (name) {
       var found = page.elements[name];
@@ -141,7 +142,7 @@ var PageLibrary = {
 
     fit: function () {
       var form = page.element('MainForm');
-      var width = form.offsetWidth, height = form.offsetHeight;
+      var width = page.formSize.width, height = page.formSize.height;
       var fitted = Math.min(window.innerWidth / width, window.innerHeight / height);
       var smallScreen = screen.width < width || screen.height < height;
       var scale = page.fullScreen() ? fitted : smallScreen ? Math.min(1, fitted) : 1;
@@ -162,6 +163,7 @@ var PageLibrary = {
     form.setAttribute('aria-label', document.title);
     form.style.width = width + 'px';
     form.style.height = height + 'px';
+    page.formSize = {width: width, height: height};
     form.style.background = page.colour(background);
     // The page's text is in the window's font: the window, and the printed task statement.
     document.body.style.font = fontPoints + 'pt ' + UTF8ToString(families).split(',').map(function (family) {
@@ -181,7 +183,8 @@ var PageLibrary = {
         document.documentElement.requestFullscreen();
       }
     });
-    // The faces load after the window is built, and captions are measured in the faces they show.
+    // Once the window is built (the promise answers after the script that builds it) and its
+    // faces are loaded: captions are measured in the faces they show.
     document.fonts.ready.then(page.fitCaptions);
   },
 
@@ -237,12 +240,6 @@ var PageLibrary = {
   page_set_visible__deps: ['$page'],
   page_set_visible: function (name, visible) {
     page.element(UTF8ToString(name)).hidden = !visible;
-  },
-
-  // Once every control is there, so that the page is laid out once for all the captions.
-  page_fit_captions__deps: ['$page'],
-  page_fit_captions: function () {
-    page.fitCaptions();
   },
 
   page_focus__deps: ['$page'],

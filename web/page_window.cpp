@@ -20,7 +20,6 @@ void page_create_control(const char* name, const char* kind, const char* contain
 void page_set_picture_band(const char* name, int top, int width, int height);
 void page_set_caption(const char* name, const char* caption);
 void page_set_visible(const char* name, bool visible);
-void page_fit_captions();
 void page_focus(const char* name);
 void page_select_option(int index);
 void page_show_picture_of(int index, const char* description);
@@ -103,7 +102,6 @@ PageWindow::PageWindow()
 
 void PageWindow::show()
 {
-    page_fit_captions();
     page_focus("Text1(0)");
 }
 

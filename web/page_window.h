@@ -14,8 +14,7 @@ class PageWindow final : public FormControls {
 public:
     PageWindow();  // builds the page's window from the window description
 
-    // Once the window has loaded: captions that do not fit are drawn smaller, and the focus goes to
-    // the task statement.
+    // Once the window has loaded: the focus goes to the task statement.
     void show();
 
     MainFormHandlers& handlers();
