@@ -13,7 +13,7 @@ RollingList::RollingList(std::deque<std::string> rows) : rows_(std::move(rows)) 
 void RollingList::removeFirst()
 {
     if (rows_.empty()) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Списъкът няма редове");
+        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
     }
     rows_.pop_front();
 }

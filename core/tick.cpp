@@ -19,16 +19,16 @@ double readBound(const TickHost& host, int field)
 
 void raiseNoSuchField()
 {
-    throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
+    throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такова поле"));
 }
 
-void RunTick(TickHost& host, IntervalKind kind, RandomSource& random)
+void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark)
 {
     double lowerBound = readBound(host, 0);
     double upperBound = readBound(host, 1);
     if (lowerBound > upperBound) {
-        host.SetBoundText(0, numberToText(upperBound));
-        host.SetBoundText(1, numberToText(lowerBound));
+        host.SetBoundText(0, numberToText(upperBound, mark));
+        host.SetBoundText(1, numberToText(lowerBound, mark));
     }
     // The draw uses what the fields hold now, so a moved bound is read back from its text.
     lowerBound = readBound(host, 0);
@@ -36,7 +36,7 @@ void RunTick(TickHost& host, IntervalKind kind, RandomSource& random)
 
     const DrawnValue drawn = DrawNumber(kind, lowerBound, upperBound, random);
     host.RemoveFirstRow();
-    host.AppendRow(std::visit([](auto value) { return numberToText(value); }, drawn));
+    host.AppendRow(std::visit([mark](auto value) { return numberToText(value, mark); }, drawn));
 }
 
 }  // namespace vornalit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing.h"
+#include "runtime/convert.h"
 #include "runtime/random.h"
 
 #include <cstddef>
@@ -31,8 +32,9 @@ inline std::size_t boundFieldIndex(int field)
 }
 
 // Reads and orders the two bounds (writing them back exchanged when the first is the greater),
-// draws one number of the kind and rolls its text into the rows. An error stops the tick at the
-// failing step; what was done before stays done.
-void RunTick(TickHost& host, IntervalKind kind, RandomSource& random);
+// draws one number of the kind and rolls its text into the rows; the texts that it writes take the
+// window language's decimal mark. An error stops the tick at the failing step; what was done
+// before stays done.
+void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark = DecimalMark::Comma);
 
 }  // namespace vornalit

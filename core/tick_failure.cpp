@@ -13,34 +13,37 @@ std::array<std::string, 2> boundTexts(const TickHost& host)
 
 }  // namespace
 
-std::string describeTickFailure(IntervalKind kind, ErrorKind error)
+Text describeTickFailure(IntervalKind kind, ErrorKind error)
 {
     switch (error) {
     case ErrorKind::DivisionByZero:
         // The divisor of the kind rounded to 0: its bound, or for KindBetween the gap, is below 1.
         if (kind == IntervalKind::KindBetween) {
-            return "Разликата на границите е под 1.";
+            return translatable("FailureLine", "Разликата на границите е под 1.");
         }
         if (kind == IntervalKind::KindOutside) {
-            return "Двете граници трябва да са поне 1.";
+            return translatable("FailureLine", "Двете граници трябва да са поне 1.");
         }
-        return "Границата трябва да е поне 1.";
+        return translatable("FailureLine", "Границата трябва да е поне 1.");
     case ErrorKind::Overflow:
-        return hasTwoBounds(kind) ? "Границите са твърде големи." : "Границата е твърде голяма.";
+        if (hasTwoBounds(kind)) {
+            return translatable("FailureLine", "Границите са твърде големи.");
+        }
+        return translatable("FailureLine", "Границата е твърде голяма.");
     case ErrorKind::InvalidOperation:
     case ErrorKind::ControlFailure:
         break;
     }
-    return "Числото не може да бъде изтеглено.";
+    return translatable("FailureLine", "Числото не може да бъде изтеглено.");
 }
 
-const std::string& FailureLine::runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random)
+Text FailureLine::runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark)
 {
     const bool inputAsWhenShown = !message_.empty() && kind == kind_ && boundTexts(host) == bounds_;
     try {
-        RunTick(host, kind, random);
+        RunTick(host, kind, random, mark);
         if (!inputAsWhenShown) {
-            message_.clear();
+            message_ = {};
         }
     } catch (const RuntimeError& error) {
         message_ = describeTickFailure(kind, error.kind());

@@ -3,15 +3,16 @@
 #include "core/drawing.h"
 #include "core/tick.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 
 #include <array>
 #include <string>
 
 namespace vornalit {
 
-// What a pupil should change when a tick of this kind failed with this error, in Bulgarian:
-// one short line that names the bound or the rule to fix.
-std::string describeTickFailure(IntervalKind kind, ErrorKind error);
+// What a pupil should change when a tick of this kind failed with this error: one short line that
+// names the bound or the rule to fix.
+Text describeTickFailure(IntervalKind kind, ErrorKind error);
 
 // The line under the buttons that tells why the numbers stopped. A tick that fails shows what to
 // change. The message stays while the kind and both bound texts are as they were when it
@@ -20,10 +21,11 @@ std::string describeTickFailure(IntervalKind kind, ErrorKind error);
 class FailureLine {
 public:
     // Runs one tick through the host and gives the line's text after it, empty for no message.
-    const std::string& runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random);
+    Text runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random,
+                        DecimalMark mark = DecimalMark::Comma);
 
 private:
-    std::string message_;
+    Text message_;
     IntervalKind kind_ = IntervalKind::KindBelow;
     std::array<std::string, 2> bounds_;
 };

@@ -40,11 +40,18 @@ void MainFormHandlers::Command1Click(int index)
 
 void MainFormHandlers::Timer1Tick()
 {
-    const std::string& message = failureLine_.runTickThrough(controls_, intervalKind_, random_);
+    const Text message = failureLine_.runTickThrough(controls_, intervalKind_, random_, controls_.decimalMark());
     if (message != shownFailure_) {
         shownFailure_ = message;
         controls_.showFailure(message);
     }
+}
+
+void MainFormHandlers::LanguageChanged()
+{
+    ShowBoundFields();
+    controls_.showPictureOf(static_cast<int>(intervalKind_));
+    controls_.showFailure(shownFailure_);
 }
 
 IntervalKind MainFormHandlers::intervalKind() const

@@ -3,7 +3,9 @@
 #include "core/drawing.h"
 #include "core/tick.h"
 #include "core/tick_failure.h"
+#include "runtime/convert.h"
 #include "runtime/random.h"
+#include "runtime/text.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +17,10 @@ namespace vornalit {
 // TickHost of every tick.
 class FormControls : public TickHost {
 public:
-    virtual void setCaption(std::string_view name, std::string_view caption) = 0;
+    // The host shows every text in the window's language, and writes its numbers with that
+    // language's decimal mark.
+    virtual DecimalMark decimalMark() const = 0;
+    virtual void setCaption(std::string_view name, Text caption) = 0;
     virtual void setControlVisible(std::string_view name, bool visible) = 0;
     // Selects Option1(index), which raises its Click at once.
     virtual void selectOption(int index) = 0;
@@ -23,7 +28,7 @@ public:
     virtual void showPictureOf(int index) = 0;
     virtual void setDrawing(bool enabled) = 0;
     // The failure line's text changed; empty for no message.
-    virtual void showFailure(const std::string& message) = 0;
+    virtual void showFailure(Text message) = 0;
 };
 
 // The window's behaviour, the same on every host: start-up, the choice of kind, run and pause,
@@ -36,6 +41,9 @@ public:
     void Option1Click(int index);
     void Command1Click(int index);
     void Timer1Tick();
+    // The window's texts again, in the language that the host has just taken: those that follow
+    // the kind and the failure line.
+    void LanguageChanged();
 
     IntervalKind intervalKind() const;
 
@@ -45,7 +53,7 @@ private:
     FormControls& controls_;
     IntervalKind intervalKind_ = IntervalKind::KindBelow;
     FailureLine failureLine_;
-    std::string shownFailure_;
+    Text shownFailure_;
     RandomGenerator random_;
 };
 

@@ -14,10 +14,10 @@ constexpr Rgb kWindowColour{192, 192, 255};
 constexpr Rgb kLabelColour{255, 192, 128};
 constexpr Rgb kOptionColour{128, 128, 255};
 
-constexpr std::string_view kProgramName = "Ворналит";
-constexpr std::string_view kOneBoundCaption = "граница";
-constexpr std::string_view kLowerCaption = "Долна граница";
-constexpr std::string_view kUpperCaption = "Горна граница";
+constexpr Text kProgramName = translatable("Label1(0)", "Ворналит");
+constexpr Text kOneBoundCaption = translatable("Label1(1), one bound", "граница");
+constexpr Text kLowerCaption = translatable("Label1(1)", "Долна граница");
+constexpr Text kUpperCaption = translatable("Label1(2)", "Горна граница");
 
 using enum ControlKind;
 
@@ -25,7 +25,7 @@ using enum ControlKind;
 // layout, as the window is created; the start-up switches it to the first kind's.
 constexpr WindowDescription kMainForm{
     .programName = kProgramName,
-    .title = "Математика - случайни числа, вид интервал",
+    .title = translatable("Caption", "Математика - случайни числа, вид интервал"),
     .clientWidth = 7215,
     .clientHeight = 6360,
     .background = kWindowColour,
@@ -35,28 +35,28 @@ constexpr WindowDescription kMainForm{
     .rowCount = 7,
     .failureColour = {160, 0, 0},
     .controls = {{
-        {"Text1(0)", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, "Задача"},
+        {"Text1(0)", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, translatable("Text1(0), name", "Задача")},
         {"Text1(1)", LockedText, "", {600, 4680, 6735, 1815}, kQuotation, {}, 1, false},
         {"Label1(0)", Label, "", {600, 0, 5895, 375}, kProgramName, kLabelColour, 2},
-        {"Frame1", Frame, "", {240, 360, 2295, 1575}, "Вид интервал", kWindowColour, 3},
-        {"Option1(0)", OptionButton, "Frame1", {120, 300, 2055, 300}, "Под граница", kOptionColour, 4},
-        {"Option1(1)", OptionButton, "Frame1", {120, 600, 2055, 300}, "Над граница", kOptionColour, 5},
-        {"Option1(2)", OptionButton, "Frame1", {120, 900, 2055, 300}, "Между граници", kOptionColour, 6},
-        {"Option1(3)", OptionButton, "Frame1", {120, 1200, 2055, 300}, "Извън граници", kOptionColour, 7},
+        {"Frame1", Frame, "", {240, 360, 2295, 1575}, translatable("Frame1", "Вид интервал"), kWindowColour, 3},
+        {"Option1(0)", OptionButton, "Frame1", {120, 300, 2055, 300}, translatable("Option1(0)", "Под граница"), kOptionColour, 4},
+        {"Option1(1)", OptionButton, "Frame1", {120, 600, 2055, 300}, translatable("Option1(1)", "Над граница"), kOptionColour, 5},
+        {"Option1(2)", OptionButton, "Frame1", {120, 900, 2055, 300}, translatable("Option1(2)", "Между граници"), kOptionColour, 6},
+        {"Option1(3)", OptionButton, "Frame1", {120, 1200, 2055, 300}, translatable("Option1(3)", "Извън граници"), kOptionColour, 7},
         {"Label1(1)", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {}, "Text2(0)"},
-        {"Text2(0)", TextBox, "", {3120, 3600, 615, 405}, "50", {}, 9, true, 3},
+        {"Text2(0)", TextBox, "", {3120, 3600, 615, 405}, verbatim("50"), {}, 9, true, 3},
         {"Label1(2)", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {}, "Text2(1)"},
-        {"Text2(1)", TextBox, "", {4200, 3600, 615, 405}, "500", {}, 11, true, 4},
-        {"List1", ListBox, "", {240, 2040, 975, 2055}, " ", {}, 12, true, 0, "Изтеглени числа"},
-        {"Command1(0)", CommandButton, "", {3000, 600, 1815, 375}, "Изведи числа", Rgb{0, 255, 0}, 13},
-        {"Command1(1)", CommandButton, "", {4920, 1080, 1815, 375}, "Пауза", Rgb{255, 0, 0}, 14},
-        {"Picture1", PictureBox, "", {1680, 2040, 4815, 1575}, "", {}, 15, true, 0, "Картина на интервала"},
-        {"Picture2(0)", PictureBox, "", {5520, 1680, 975, 735}, "", {}, 16, false},
-        {"Picture2(1)", PictureBox, "", {5640, 1800, 975, 735}, "", {}, 17, false},
-        {"Picture2(2)", PictureBox, "", {5760, 1920, 975, 735}, "", {}, 18, false},
-        {"Picture2(3)", PictureBox, "", {5880, 2040, 975, 735}, "", {}, 19, false},
+        {"Text2(1)", TextBox, "", {4200, 3600, 615, 405}, verbatim("500"), {}, 11, true, 4},
+        {"List1", ListBox, "", {240, 2040, 975, 2055}, verbatim(" "), {}, 12, true, 0, translatable("List1, name", "Изтеглени числа")},
+        {"Command1(0)", CommandButton, "", {3000, 600, 1815, 375}, translatable("Command1(0)", "Изведи числа"), Rgb{0, 255, 0}, 13},
+        {"Command1(1)", CommandButton, "", {4920, 1080, 1815, 375}, translatable("Command1(1)", "Пауза"), Rgb{255, 0, 0}, 14},
+        {"Picture1", PictureBox, "", {1680, 2040, 4815, 1575}, verbatim(""), {}, 15, true, 0, translatable("Picture1, name", "Картина на интервала")},
+        {"Picture2(0)", PictureBox, "", {5520, 1680, 975, 735}, verbatim(""), {}, 16, false},
+        {"Picture2(1)", PictureBox, "", {5640, 1800, 975, 735}, verbatim(""), {}, 17, false},
+        {"Picture2(2)", PictureBox, "", {5760, 1920, 975, 735}, verbatim(""), {}, 18, false},
+        {"Picture2(3)", PictureBox, "", {5880, 2040, 975, 735}, verbatim(""), {}, 19, false},
         // In the free band between the buttons and the picture.
-        {"FailureLine", Label, "", {2640, 1560, 4455, 375}, "", {}, -1},
+        {"FailureLine", Label, "", {2640, 1560, 4455, 375}, verbatim(""), {}, -1},
     }},
 };
 
@@ -87,7 +87,7 @@ const ControlDescription& describedControl(std::string_view name)
     if (found != kMainForm.controls.end()) {
         return *found;
     }
-    throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: " + std::string(name));
+    throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такъв елемент: "), name);
 }
 
 std::string indexedName(std::string_view array, int index)
@@ -95,9 +95,9 @@ std::string indexedName(std::string_view array, int index)
     return std::string(array) + "(" + std::to_string(index) + ")";
 }
 
-std::string windowCaption(std::string_view webAddress)
+std::string windowCaption(std::string_view webAddress, const Language& language)
 {
-    return std::string(webAddress) + " " + std::string(kMainForm.title);
+    return std::string(webAddress) + " " + std::string(language.translate(kMainForm.title));
 }
 
 BoundLayout boundLayoutFor(IntervalKind kind)
@@ -113,17 +113,17 @@ double captionShrink(double textWidth, double room)
     return textWidth <= room || textWidth <= 0 ? 1.0 : room / textWidth;
 }
 
-std::string_view pictureDescription(IntervalKind kind)
+Text pictureDescription(IntervalKind kind)
 {
     switch (kind) {
     case IntervalKind::KindBelow:
-        return "Допустими са числата под границата.";
+        return translatable("Picture1, description", "Допустими са числата под границата.");
     case IntervalKind::KindAbove:
-        return "Допустими са числата над границата.";
+        return translatable("Picture1, description", "Допустими са числата над границата.");
     case IntervalKind::KindBetween:
-        return "Допустими са числата между долната и горната граница.";
+        return translatable("Picture1, description", "Допустими са числата между долната и горната граница.");
     case IntervalKind::KindOutside:
-        return "Допустими са числата под долната и над горната граница.";
+        return translatable("Picture1, description", "Допустими са числата под долната и над горната граница.");
     }
     return {};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/drawing.h"
+#include "form/language.h"
+#include "runtime/text.h"
 
 #include <array>
 #include <cstdint>
@@ -46,18 +48,18 @@ struct ControlDescription {
     ControlKind kind;
     std::string_view container;  // empty for the window's client area
     TwipsArea area;
-    std::string_view caption;    // a label's or button's caption, a field's text
+    Text caption;                // a label's or button's caption, a field's text
     std::optional<Rgb> background;
     int tabIndex;                 // -1 for what is not in the window description's tab order
     bool visible = true;
     int typingLimit = 0;          // for the bound fields
-    std::string_view accessibleName = {};
+    Text accessibleName = {};
     std::string_view labelFor = {};  // the field that a label names
 };
 
 struct WindowDescription {
-    std::string_view programName;  // the title label's text, and the program's name to assistive technology
-    std::string_view title;        // the caption after the web address
+    Text programName;  // the title label's text, and the program's name to assistive technology
+    Text title;        // the caption after the web address
     int clientWidth;         // in twips
     int clientHeight;
     Rgb background;
@@ -79,20 +81,20 @@ const ControlDescription& describedControl(std::string_view name);
 // "Text2(1)" for ("Text2", 1).
 std::string indexedName(std::string_view array, int index);
 
-// The caption of the window: the web address, one blank, the title.
-std::string windowCaption(std::string_view webAddress);
+// The caption of the window: the web address, one blank, the title in the language.
+std::string windowCaption(std::string_view webAddress, const Language& language = originalLanguage());
 
 // The captions of the bound labels in the layout of a kind: one bound for KindBelow and
 // KindAbove, two for KindBetween and KindOutside, where the second field and its label show.
 struct BoundLayout {
     bool twoBounds;
-    std::string_view lowerCaption;
-    std::string_view upperCaption;
+    Text lowerCaption;
+    Text upperCaption;
 };
 BoundLayout boundLayoutFor(IntervalKind kind);
 
 // What the picture of a kind shows, in words, for assistive technology.
-std::string_view pictureDescription(IntervalKind kind);
+Text pictureDescription(IntervalKind kind);
 
 // A caption that does not fit its control on one line in the face that a machine has is drawn
 // smaller, until it fits: the factor for its font size, 1 when it fits as it is.

@@ -153,7 +153,7 @@ double textToNumber(std::string_view text)
     return number.negative ? -value : value;
 }
 
-std::string numberToText(double value)
+std::string numberToText(double value, DecimalMark mark)
 {
     if (checkFloat(value) == 0.0) {
         return "0";
@@ -200,10 +200,14 @@ std::string numberToText(double value)
         text.append(static_cast<std::size_t>(-exponent - 1), '0');
         text += digits;
     }
+    // Written with the comma, the original's mark, and changed after: the digits come out alike.
+    if (const std::size_t comma = text.find(','); mark != DecimalMark::Comma && comma != std::string::npos) {
+        text[comma] = static_cast<char>(mark);
+    }
     return text;
 }
 
-std::string numberToText(std::int32_t value)
+std::string numberToText(std::int32_t value, DecimalMark /*mark*/)
 {
     return std::to_string(value);
 }

@@ -11,9 +11,13 @@ namespace vornalit {
 // as 0. A number beyond the double range raises Overflow; one that underflows reads as 0.
 double textToNumber(std::string_view text);
 
-// At most 15 significant digits, the decimal comma, and the exponent form ("1E+15", "1E-05")
+// The mark between a number's whole part and its fraction, as the window's language writes it.
+enum class DecimalMark : char { Comma = ',', Point = '.' };
+
+// At most 15 significant digits, the decimal mark, and the exponent form ("1E+15", "1E-05")
 // only for decimal exponents of 15 and above or below -4. Independent of the process locale.
-std::string numberToText(double value);
-std::string numberToText(std::int32_t value);
+std::string numberToText(double value, DecimalMark mark = DecimalMark::Comma);
+// A whole number has no mark; it is taken so that both kinds of drawn value are written alike.
+std::string numberToText(std::int32_t value, DecimalMark mark = DecimalMark::Comma);
 
 }  // namespace vornalit

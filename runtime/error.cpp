@@ -4,25 +4,25 @@ namespace vornalit {
 
 namespace {
 
-std::string standardMessage(ErrorKind kind)
+Text standardMessage(ErrorKind kind)
 {
     switch (kind) {
     case ErrorKind::DivisionByZero:
-        return "Деление на нула";
+        return translatable("Runtime error", "Деление на нула");
     case ErrorKind::Overflow:
-        return "Препълване";
+        return translatable("Runtime error", "Препълване");
     case ErrorKind::InvalidOperation:
-        return "Недопустима операция";
+        return translatable("Runtime error", "Недопустима операция");
     case ErrorKind::ControlFailure:
-        return "Грешка в контрола";
+        return translatable("Runtime error", "Грешка в контрола");
     }
-    return "Грешка";
+    return translatable("Runtime error", "Грешка");
 }
 
 }  // namespace
 
-RuntimeError::RuntimeError(ErrorKind kind, const std::string& message)
-    : std::runtime_error(message), kind_(kind)
+RuntimeError::RuntimeError(ErrorKind kind, Text message, std::string_view subject)
+    : std::runtime_error(std::string(message.original) + std::string(subject)), kind_(kind), message_(message)
 {
 }
 
@@ -31,6 +31,11 @@ RuntimeError::RuntimeError(ErrorKind kind) : RuntimeError(kind, standardMessage(
 ErrorKind RuntimeError::kind() const noexcept
 {
     return kind_;
+}
+
+Text RuntimeError::message() const noexcept
+{
+    return message_;
 }
 
 }  // namespace vornalit

@@ -7,9 +7,10 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 
-def start_browser(window_size=(900, 800), zoom=1.0, environment=None):
-    """A browser whose windows are of the given size and open pages at the given browser zoom;
-    environment, if given, is added to the browser's own (a font configuration, say)."""
+def start_browser(window_size=(900, 800), zoom=1.0, environment=None, language="bg"):
+    """A browser whose windows are of the given size, that open pages at the given browser zoom and
+    that asks for pages in the given language (the reader's languages, most wanted first, separated by
+    commas); environment, if given, is added to the browser's own (a font configuration, say)."""
     options = webdriver.ChromeOptions()
     # Without the background services Chromium would try, and fail, to reach the network.
     for argument in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -18,10 +19,12 @@ def start_browser(window_size=(900, 800), zoom=1.0, environment=None):
         options.add_argument(argument)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium does not start as root with its sandbox
+    options.add_argument("--lang=" + language.split(",")[0])
+    preferences = {"intl": {"accept_languages": language}}
     if zoom != 1.0:
         # Chromium keeps a zoom as a level, 1.2 to the power of the level.
-        options.add_experimental_option("prefs", {"partition": {"default_zoom_level": {
-            "x": math.log(zoom) / math.log(1.2)}}})
+        preferences["partition"] = {"default_zoom_level": {"x": math.log(zoom) / math.log(1.2)}}
+    options.add_experimental_option("prefs", preferences)
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     service = Service(shutil.which("chromedriver"), env=dict(os.environ, **(environment or {})))

@@ -68,8 +68,8 @@ TEST(WindowDescription, EachKindHasItsBoundLayout)
                           Case{IntervalKind::KindOutside, true, "Долна граница"}}) {
         const BoundLayout layout = boundLayoutFor(c.kind);
         EXPECT_EQ(layout.twoBounds, c.twoBounds);
-        EXPECT_EQ(layout.lowerCaption, c.lowerCaption);
-        EXPECT_EQ(layout.upperCaption, "Горна граница");
+        EXPECT_EQ(layout.lowerCaption.original, c.lowerCaption);
+        EXPECT_EQ(layout.upperCaption.original, "Горна граница");
     }
 }
 
@@ -83,9 +83,10 @@ public:
     void RemoveFirstRow() override { plain.RemoveFirstRow(); }
     void AppendRow(const std::string& text) override { plain.AppendRow(text); }
 
-    void setCaption(std::string_view name, std::string_view caption) override
+    DecimalMark decimalMark() const override { return DecimalMark::Comma; }
+    void setCaption(std::string_view name, Text caption) override
     {
-        log.push_back("caption " + std::string(name) + " " + std::string(caption));
+        log.push_back("caption " + std::string(name) + " " + std::string(caption.original));
     }
     void setControlVisible(std::string_view name, bool visible) override
     {
@@ -98,7 +99,7 @@ public:
     }
     void showPictureOf(int index) override { log.push_back("picture " + std::to_string(index)); }
     void setDrawing(bool enabled) override { log.emplace_back(enabled ? "run" : "pause"); }
-    void showFailure(const std::string& message) override { log.push_back("failure " + message); }
+    void showFailure(Text message) override { log.push_back("failure " + std::string(message.original)); }
 
     PlainTickHost plain{"50", "500"};
     MainFormHandlers* handlers = nullptr;

@@ -26,3 +26,21 @@ execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${APP
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
                 COMMAND_ERROR_IS_FATAL ANY)
+
+# Every language of po/ reaches the menu entry and the metadata; English stands for them here.
+file(READ ${PREFIX}/share/applications/${APP_ID}.desktop entry)
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(translated "Name[en]=Vornalit" "GenericName[en]=Numeric intervals" "Comment[en]=Kinds of numeric intervals"
+                   "Keywords[en]=interval;")
+    string(FIND "${entry}" "${translated}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the menu entry lacks ${translated}")
+    endif()
+endforeach()
+foreach(translated "<name xml:lang=\"en\">Vornalit</name>" "<summary xml:lang=\"en\">Kinds of numeric intervals"
+                   "<p xml:lang=\"en\">Vornalit is a teaching program" "<p xml:lang=\"en\">For a projector")
+    string(FIND "${metainfo}" "${translated}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the metadata lacks ${translated}")
+    endif()
+endforeach()

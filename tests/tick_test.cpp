@@ -152,21 +152,21 @@ TEST(FailureLine, KeepsItsMessageUntilATickSucceedsOnChangedInput)
     PlainTickHost host("", "500");
     FailureLine line;
     ScriptedRandom random({kEven, k625, kOdd, k625, kEven, k625, kOdd, k625, kOdd, k625});
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.");
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.")
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.")
         << "a success on the same input keeps the message";
     EXPECT_EQ(host.rows().rows().back(), "625");
 
     host.SetBoundText(0, "0");
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.")
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.")
         << "a failure on changed input shows its message";
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "Двете граници трябва да са поне 1.");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.");
     host.SetBoundText(0, "50");
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random), "") << "mended input clears it";
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "") << "mended input clears it";
 
     PlainTickHost below("", "500");
     FailureLine other;
     ScriptedRandom draws({k625, k625, k625});
     EXPECT_FALSE(other.runTickThrough(below, IntervalKind::KindBelow, draws).empty());
-    EXPECT_EQ(other.runTickThrough(below, IntervalKind::KindOutside, draws), "") << "so does another kind";
+    EXPECT_EQ(other.runTickThrough(below, IntervalKind::KindOutside, draws).original, "") << "so does another kind";
 }

@@ -429,7 +429,7 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
 TEST_F(WindowTest, TheTaskStatementIsLocked)
 {
     auto* task = control<QPlainTextEdit>("Text1(0)");
-    const QString statement = QString::fromUtf8(kTaskStatement).replace("\r\n", "\n");
+    const QString statement = QString::fromUtf8(kTaskStatement.original).replace("\r\n", "\n");
     EXPECT_EQ(task->toPlainText(), statement);
     EXPECT_EQ(task->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(task->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -439,7 +439,7 @@ TEST_F(WindowTest, TheTaskStatementIsLocked)
     EXPECT_EQ(task->toPlainText(), statement);
     QTest::keyClick(task, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(task->textCursor().hasSelection());
-    EXPECT_EQ(control<QPlainTextEdit>("Text1(1)")->toPlainText(), QString::fromUtf8(kQuotation).replace("\r\n", "\n"));
+    EXPECT_EQ(control<QPlainTextEdit>("Text1(1)")->toPlainText(), QString::fromUtf8(kQuotation.original).replace("\r\n", "\n"));
 }
 
 TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)

@@ -20,8 +20,10 @@ def data_uri(svg):
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "caption", "metainfo", "glue", "wasm", "diagrams", "icon", "output"):
+    for name in ("template", "style", "texts", "metainfo", "glue", "wasm", "icon", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
+    arguments.add_argument("--diagrams", nargs="+", required=True, metavar="CODE=SHEET",
+                           help="each language's sheet of interval pictures")
     paths = arguments.parse_args()
 
     wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
@@ -41,14 +43,23 @@ def main():
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
               + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'")
 
-    caption = html.escape(paths.caption.read_text().strip())
+    caption, *languages = paths.texts.read_text().splitlines()
+    caption = html.escape(caption)
+    languages = [line.split("\t") for line in languages]
+    # With no script to choose a language, the messages stand in every language, each marked.
+    scripts_off = "".join('<p class="Unsupported" lang="%s">%s</p>' % (code, html.escape(message))
+                          for code, message, _ in languages)
+    no_webassembly = "".join('<p class="Unsupported" lang="%s">%s</p>' % (code, html.escape(message))
+                             for code, _, message in languages)
+    sheets = " ".join('data-diagrams-%s="%s"' % (code, data_uri(pathlib.Path(sheet)))
+                      for code, sheet in (entry.split("=", 1) for entry in paths.diagrams))
     # The same summary as the program's AppStream metadata.
     summary = html.escape(ElementTree.parse(paths.metainfo).getroot().findtext("summary"))
 
     page = paths.template.read_text()
     for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary),
-                               ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style),
-                               ("@DIAGRAMS@", data_uri(paths.diagrams)), ("@SCRIPT@", script)):
+                               ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style), ("@SCRIPTS_OFF@", scripts_off),
+                               ("@NO_WEBASSEMBLY@", no_webassembly), ("@DIAGRAMS@", sheets), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)
     paths.output.write_text(page)
 

@@ -1,7 +1,5 @@
 #include "ui/accessible_roles.h"
 
-#include "form/window_description.h"
-
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -17,11 +15,14 @@ class NamedApplication : public QAccessibleApplication {
 public:
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name) {
-            return QString::fromUtf8(mainFormDescription().programName.data(),
-                                     static_cast<qsizetype>(mainFormDescription().programName.size()));
-        }
-        return QAccessibleApplication::text(kind);
+        return kind == QAccessible::Name ? applicationName() : QAccessibleApplication::text(kind);
+    }
+
+    // Qt asks a plain function for the roles, so the name waits here, the window's language's.
+    static QString& applicationName()
+    {
+        static QString name;
+        return name;
     }
 };
 
@@ -46,8 +47,9 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
 
 }  // namespace
 
-void installAccessibleRoles()
+void installAccessibleRoles(const QString& applicationName)
 {
+    NamedApplication::applicationName() = applicationName;
     static const bool installed = [] {
         QAccessible::installFactory(accessibleRole);
         return true;

@@ -2,14 +2,16 @@
 
 #include "form/window_description.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace vornalit {
 
-std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio, qreal zoom)
+std::array<QPixmap, 4> renderIntervalPictures(qreal devicePixelRatio, qreal zoom, const QString& languageCode)
 {
-    QSvgRenderer sheet(QStringLiteral(":/interval-diagrams.svg"));
+    const QString translated = QStringLiteral(":/interval-diagrams.%1.svg").arg(languageCode);
+    QSvgRenderer sheet(QFile::exists(translated) ? translated : QStringLiteral(":/interval-diagrams.svg"));
     std::array<QPixmap, 4> pictures;
     for (int kind = 0; kind < 4; ++kind) {
         QPixmap picture(QSize(kPictureWidth, kPictureHeight) * zoom * devicePixelRatio);

@@ -1,8 +1,10 @@
 #include "form/build_settings.h"
+#include "ui/application_language.h"
 #include "ui/main_form.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,9 @@ void describeOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral("Numeric intervals shown with pseudo-random numbers."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("language"),
+                      QStringLiteral("Shows the window in the language of CODE (bg, en) instead of the system's."),
+                      QStringLiteral("CODE")});
 }
 
 // --help and --version are answered before the display is opened, so that they need none. The
@@ -71,7 +76,10 @@ int main(int argc, char* argv[])
     parser.process(application);
 
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vornalit::kDesktopEntryName));
-    vornalit::MainForm form;
+    const QString asked = parser.isSet(QStringLiteral("language")) ? parser.value(QStringLiteral("language")) : QString();
+    const vornalit::Language& language = vornalit::chosenLanguage(asked, QLocale::system().uiLanguages());
+    vornalit::useLanguage(language);
+    vornalit::MainForm form(language);
     form.show();
     form.activateWindow();  // where no window manager gives it the keyboard, as on a board's kiosk
     return QApplication::exec();

@@ -36,11 +36,6 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString captionOf(std::string_view name)
-{
-    return text(describedControl(name).caption);
-}
-
 QColor colour(Rgb rgb)
 {
     return {rgb.red, rgb.green, rgb.blue};
@@ -121,9 +116,9 @@ void fillBackground(QWidget* widget, Rgb rgb)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* centredLabel(std::string_view name, QWidget* parent)
+QLabel* centredLabel(const QString& caption, QWidget* parent)
 {
-    auto* label = new QLabel(captionOf(name), parent);
+    auto* label = new QLabel(caption, parent);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -138,7 +133,7 @@ QString buttonFace(Rgb rgb)
         .arg(face);
 }
 
-QPlainTextEdit* lockedText(std::string_view name, QWidget* parent)
+QPlainTextEdit* lockedText(const QString& lines, QWidget* parent)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
@@ -146,19 +141,22 @@ QPlainTextEdit* lockedText(std::string_view name, QWidget* parent)
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setPlainText(captionOf(name).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box->setPlainText(lines);
     return box;
 }
 
 }  // namespace
 
-MainForm::MainForm(QWidget* parent)
+MainForm::MainForm(const Language& language, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::MSWindowsFixedSizeDialogHint),
+      language_(language)
 {
-    installAccessibleRoles();
     const WindowDescription& window = mainFormDescription();
-    setWindowTitle(QString::fromStdString(windowCaption(kWebAddress)));
+    installAccessibleRoles(inLanguage(window.programName));
+    // Assistive technology reads the window's texts in a voice of its language.
+    setLocale(QLocale(text(language_.code())));
+    setWindowTitle(QString::fromStdString(windowCaption(kWebAddress, language_)));
     setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     fillBackground(this, window.background);
     // Before the controls, which then measure their texts once, in the font they show.
@@ -198,7 +196,7 @@ Control* MainForm::placed(Control* control, std::string_view name)
         fillBackground(control, *description.background);
     }
     if (!description.accessibleName.empty()) {
-        control->setAccessibleName(text(description.accessibleName));
+        control->setAccessibleName(inLanguage(description.accessibleName));
     }
     if (!description.visible) {
         control->hide();
@@ -209,7 +207,7 @@ Control* MainForm::placed(Control* control, std::string_view name)
 
 void MainForm::createTitle()
 {
-    Label1[0] = placed(centredLabel("Label1(0)", this), "Label1(0)");
+    Label1[0] = placed(centredLabel(captionOf("Label1(0)"), this), "Label1(0)");
 }
 
 void MainForm::createKindFrame()
@@ -269,13 +267,13 @@ void MainForm::createPictures()
 
 void MainForm::createBoundRow()
 {
-    Label1[1] = placed(centredLabel("Label1(1)", this), "Label1(1)");
+    Label1[1] = placed(centredLabel(captionOf("Label1(1)"), this), "Label1(1)");
     for (int index = 0; index < 2; ++index) {
         const std::string name = indexedName("Text2", index);
         Text2[static_cast<std::size_t>(index)] =
             placed(new BoundField(describedControl(name).typingLimit, captionOf(name), this), name);
     }
-    Label1[2] = placed(centredLabel("Label1(2)", this), "Label1(2)");
+    Label1[2] = placed(centredLabel(captionOf("Label1(2)"), this), "Label1(2)");
     // The labels name their fields for assistive technology, and follow the layout of the kind.
     for (QLabel* label : {Label1[1], Label1[2]}) {
         label->setBuddy(controlNamed(describedControl(label->objectName().toStdString()).labelFor));
@@ -284,8 +282,8 @@ void MainForm::createBoundRow()
 
 void MainForm::createTaskTexts()
 {
-    Text1[0] = placed(lockedText("Text1(0)", this), "Text1(0)");
-    Text1[1] = placed(lockedText("Text1(1)", this), "Text1(1)");
+    Text1[0] = placed(lockedText(captionOf("Text1(0)"), this), "Text1(0)");
+    Text1[1] = placed(lockedText(captionOf("Text1(1)"), this), "Text1(1)");
 }
 
 void MainForm::createFailureLine()
@@ -511,7 +509,7 @@ void MainForm::layOut(double zoom, QPoint origin)
     for (int row = 0; row < List1->count(); ++row) {
         List1->item(row)->setSizeHint(rowSize_);
     }
-    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom);
+    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom, text(language_.code()));
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture2[index]->setPixmap(pictures[index]);
     }
@@ -527,7 +525,7 @@ QWidget* MainForm::controlNamed(std::string_view name) const
             return control;
         }
     }
-    throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: " + std::string(name));
+    throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такъв елемент: "), name);
 }
 
 IntervalKind MainForm::intervalKind() const
@@ -550,13 +548,28 @@ void MainForm::optionClicked(int index)
     handlers_.Option1Click(index);
 }
 
-void MainForm::setCaption(std::string_view name, std::string_view caption)
+QString MainForm::inLanguage(Text text) const
+{
+    return vornalit::text(language_.translate(text));
+}
+
+QString MainForm::captionOf(std::string_view name) const
+{
+    return inLanguage(describedControl(name).caption);
+}
+
+DecimalMark MainForm::decimalMark() const
+{
+    return language_.decimalMark();
+}
+
+void MainForm::setCaption(std::string_view name, Text caption)
 {
     auto* label = qobject_cast<QLabel*>(controlNamed(name));
     if (label == nullptr) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Елементът няма надпис: " + std::string(name));
+        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Елементът няма надпис: "), name);
     }
-    label->setText(text(caption));
+    label->setText(inLanguage(caption));
 }
 
 void MainForm::setControlVisible(std::string_view name, bool visible)
@@ -573,7 +586,7 @@ void MainForm::showPictureOf(int index)
 {
     // The same picture object as the hidden holder's: QPixmap shares its data, nothing is copied.
     Picture1->setPixmap(Picture2.at(static_cast<std::size_t>(index))->pixmap());
-    Picture1->setAccessibleDescription(text(pictureDescription(static_cast<IntervalKind>(index))));
+    Picture1->setAccessibleDescription(inLanguage(pictureDescription(static_cast<IntervalKind>(index))));
 }
 
 void MainForm::setDrawing(bool enabled)
@@ -587,9 +600,9 @@ void MainForm::setDrawing(bool enabled)
 
 // The line is a notification to assistive technology, which speaks it as it shows: so it shows
 // with each new message, and hides when there is none.
-void MainForm::showFailure(const std::string& message)
+void MainForm::showFailure(Text message)
 {
-    const QString shown = QString::fromStdString(message);
+    const QString shown = inLanguage(message);
     failureLabel_->setText(shown);
     setFittingFont(failureLabel_, font());
     failureLabel_->setAccessibleName(shown);
@@ -615,7 +628,7 @@ void MainForm::SetBoundText(int field, const std::string& text)
 void MainForm::RemoveFirstRow()
 {
     if (List1->count() == 0) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Списъкът няма редове");
+        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
     }
     // The current row stays where it is while the texts roll through it: a current row that moved
     // on every tick would send assistive technology a focus event for it twice a second.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing.h"
+#include "form/language.h"
 #include "form/main_form_handlers.h"
 
 #include <QWidget>
@@ -31,7 +32,8 @@ class MainForm : public QWidget, public FormControls {
     Q_OBJECT
 
 public:
-    explicit MainForm(QWidget* parent = nullptr);
+    // The window in the language, Bulgarian unless told otherwise.
+    explicit MainForm(const Language& language = originalLanguage(), QWidget* parent = nullptr);
 
     IntervalKind intervalKind() const;
     // One tick of the timer.
@@ -50,12 +52,13 @@ public:
     void RemoveFirstRow() override;
     void AppendRow(const std::string& text) override;
 
-    void setCaption(std::string_view name, std::string_view caption) override;
+    DecimalMark decimalMark() const override;
+    void setCaption(std::string_view name, Text caption) override;
     void setControlVisible(std::string_view name, bool visible) override;
     void selectOption(int index) override;
     void showPictureOf(int index) override;
     void setDrawing(bool enabled) override;
-    void showFailure(const std::string& message) override;
+    void showFailure(Text message) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +69,8 @@ private:
     template <typename Control>
     Control* placed(Control* control, std::string_view name);
     QWidget* controlNamed(std::string_view name) const;
+    QString inLanguage(Text text) const;
+    QString captionOf(std::string_view name) const;
 
     void createTitle();
     void createKindFrame();
@@ -84,6 +89,8 @@ private:
     void leaveFullScreen();
     void optionClicked(int index);
     BoundField* boundField(int field) const;
+
+    const Language& language_;
 
     std::array<QLabel*, 3> Label1{};
     std::array<BoundField*, 2> Text2{};

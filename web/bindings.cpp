@@ -31,6 +31,11 @@ EMSCRIPTEN_KEEPALIVE void vornalit_timer_tick()
     window().handlers().Timer1Tick();
 }
 
+EMSCRIPTEN_KEEPALIVE void vornalit_choose_language(const char* code)
+{
+    window().setLanguage(code);
+}
+
 }
 
 int main()

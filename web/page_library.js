@@ -18,16 +18,15 @@ var PageLibrary = {
       return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
     },
 
-    // The kind's element; an option's id sits on the label that holds its radio button. Of the
-    // labels, those that name a field are the fields' labels, the title heads the page, and the
-    // failure line is a live status.
-    make: function (name, kind, caption, labelsField) {
+    // The kind's element, without its text; an option's id sits on the label that holds its radio
+    // button. Of the labels, those that name a field are the fields' labels, the title heads the
+    // page, and the failure line is a live status.
+    make: function (name, kind, labelsField) {
       var element;
       switch (kind) {
         case 'Label':
           element = document.createElement(labelsField ? 'label' : name === 'Label1(0)' ? 'h1' : 'div');
           if (name === 'FailureLine') element.setAttribute('role', 'status');
-          element.textContent = caption;
           break;
         case 'TextBox':
           element = document.createElement('input');
@@ -35,18 +34,15 @@ var PageLibrary = {
           element.inputMode = 'decimal';  // a phone shows its number keys
           element.autocomplete = 'off';
           element.spellcheck = false;
-          element.value = caption;
           break;
         case 'LockedText':
           element = document.createElement('textarea');
           element.readOnly = true;
-          element.value = caption.replace(/\r\n/g, '\n');
           break;
         case 'Frame':
           element = document.createElement('div');
           element.setAttribute('role', 'radiogroup');
-          element.setAttribute('aria-label', caption);
-          element.appendChild(document.createElement('span')).textContent = caption;
+          element.appendChild(document.createElement('span'));
           break;
         case 'OptionButton':
           element = document.createElement('label');
@@ -54,12 +50,11 @@ var PageLibrary = {
           radio.type = 'radio';
           radio.name = 'kind';
           element.appendChild(radio);
-          element.appendChild(document.createTextNode(caption));
+          element.appendChild(document.createTextNode(''));
           break;
         case 'CommandButton':
           element = document.createElement('button');
           element.type = 'button';
-          element.textContent = caption;
           break;
         case 'ListBox':
           element = document.createElement('ul');
@@ -72,6 +67,29 @@ var PageLibrary = {
       }
       element.className = kind;
       return element;
+    },
+
+    // A control's caption, where its kind shows it: a list's rows and a picture show none.
+    setText: function (element, caption) {
+      switch (element.className) {
+        case 'TextBox':
+        case 'LockedText':
+          element.value = caption;
+          break;
+        case 'Frame':
+          element.setAttribute('aria-label', caption);
+          element.firstChild.textContent = caption;
+          break;
+        case 'OptionButton':
+          element.lastChild.textContent = caption;
+          break;
+        case 'Label':
+        case 'CommandButton':
+          element.textContent = caption;
+          break;
+      }
+      // A printout shows the task statement whole, below the window, where its box would cut it.
+      if (element.id === 'Text1(0)') document.getElementById('PrintedStatement').textContent = caption;
     },
 
     // Refuses what a person types, pastes or drops when the text would pass the limit; deleting
@@ -155,12 +173,10 @@ var PageLibrary = {
     },
   },
   page_create_window__deps: ['$page'],
-  page_create_window: function (caption, width, height, background, families, fontPoints) {
-    document.title = UTF8ToString(caption);
+  page_create_window: function (width, height, background, families, fontPoints) {
     // The window is the page's main content.
     var form = document.createElement('main');
     form.id = 'MainForm';
-    form.setAttribute('aria-label', document.title);
     form.style.width = width + 'px';
     form.style.height = height + 'px';
     page.formSize = {width: width, height: height};
@@ -176,6 +192,7 @@ var PageLibrary = {
     window.addEventListener('resize', page.fit);
     document.addEventListener('fullscreenchange', page.fit);
     matchMedia('(display-mode: fullscreen)').addEventListener('change', page.fit);
+    document.getElementById('PageTools').hidden = false;
     document.getElementById('FullScreen').addEventListener('click', function () {
       if (document.fullscreenElement) {
         document.exitFullscreen();
@@ -193,8 +210,9 @@ var PageLibrary = {
                                  typingLimit, accessibleName, labelFor) {
     name = UTF8ToString(name);
     kind = UTF8ToString(kind);
-    var element = page.make(name, kind, UTF8ToString(caption), HEAPU8[labelFor] !== 0);
+    var element = page.make(name, kind, HEAPU8[labelFor] !== 0);
     element.id = name;
+    page.setText(element, UTF8ToString(caption));
     element.style.left = left + 'px';
     element.style.top = top + 'px';
     element.style.width = width + 'px';
@@ -216,25 +234,68 @@ var PageLibrary = {
     var parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
     parent.appendChild(element);
     page.elements[name] = element;
-    // A printout shows the task statement whole, below the window, where its box would cut it.
-    if (name === 'Text1(0)') document.getElementById('PrintedStatement').textContent = element.value;
+  },
+
+  // The languages that the reader wants, in order, separated by commas: the one that the page's
+  // address names (?lang=en), else the browser's.
+  page_wanted_languages__deps: ['malloc'],
+  page_wanted_languages: function () {
+    var asked = new URLSearchParams(location.search).get('lang');
+    var wanted = (asked !== null ? [asked] : navigator.languages || [navigator.language || '']).join(',');
+    var size = lengthBytesUTF8(wanted) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(wanted, copy, size);
+    return copy;
+  },
+
+  // One language of the chooser, named in itself and marked as being in it.
+  page_add_language__deps: ['malloc', 'free'],
+  page_add_language: function (code, ownName) {
+    var choice = document.createElement('option');
+    choice.value = UTF8ToString(code);
+    choice.lang = choice.value;
+    choice.textContent = UTF8ToString(ownName);
+    var chooser = document.getElementById('Language');
+    if (!chooser.options.length) {
+      chooser.addEventListener('change', function () {
+        var chosen = chooser.value, size = lengthBytesUTF8(chosen) + 1;
+        var copy = _malloc(size);
+        stringToUTF8(chosen, copy, size);
+        _vornalit_choose_language(copy);
+        _free(copy);
+      });
+    }
+    chooser.appendChild(choice);
+  },
+
+  // The page's language, which assistive technology reads it in, and its texts outside the window.
+  page_set_language__deps: ['$page'],
+  page_set_language: function (code, caption, fullScreen, chooser) {
+    document.documentElement.lang = UTF8ToString(code);
+    document.title = UTF8ToString(caption);
+    page.element('MainForm').setAttribute('aria-label', document.title);
+    document.getElementById('FullScreen').textContent = UTF8ToString(fullScreen);
+    document.getElementById('LanguageLabel').textContent = UTF8ToString(chooser);
+    document.getElementById('Language').value = UTF8ToString(code);
+  },
+
+  page_set_text__deps: ['$page'],
+  page_set_text: function (name, caption, accessibleName) {
+    var control = page.element(UTF8ToString(name));
+    page.setText(control, UTF8ToString(caption));
+    if (HEAPU8[accessibleName]) control.setAttribute('aria-label', UTF8ToString(accessibleName));
+    if (/^(Label|OptionButton|CommandButton)$/.test(control.className)) page.fitCaption(control);
+    if (control.className === 'Frame') page.fitCaption(control.firstChild);
   },
 
   page_set_picture_band__deps: ['$page'],
-  // A picture is one band of the sheet of interval pictures that the page carries.
-  page_set_picture_band: function (name, top, width, height) {
+  // A picture is one band of the sheet of interval pictures that the page carries for the language.
+  page_set_picture_band: function (name, code, top, width, height) {
     var picture = page.element(UTF8ToString(name)).firstChild;
-    picture.src = document.getElementById('Screen').dataset.intervalDiagrams;
+    picture.src = document.getElementById('Screen').getAttribute('data-diagrams-' + UTF8ToString(code));
     picture.width = width;
     picture.height = height;
     picture.style.objectPosition = '0 ' + -top + 'px';
-  },
-
-  page_set_caption__deps: ['$page'],
-  page_set_caption: function (name, caption) {
-    var control = page.element(UTF8ToString(name));
-    control.textContent = UTF8ToString(caption);
-    page.fitCaption(control);
   },
 
   page_set_visible__deps: ['$page'],

@@ -4,6 +4,7 @@
 #include "form/build_settings.h"
 #include "form/window_description.h"
 #include "runtime/error.h"
+#include "web/page_texts.h"
 
 #include <cstdlib>
 #include <memory>
@@ -12,13 +13,15 @@
 // back is allocated with malloc for the caller to free.
 extern "C" {
 // The font's families come as one text, separated by commas.
-void page_create_window(const char* caption, int width, int height, int background, const char* families,
-                        int fontPoints);
+void page_create_window(int width, int height, int background, const char* families, int fontPoints);
 void page_create_control(const char* name, const char* kind, const char* container, int left, int top, int width,
                          int height, const char* caption, int background, bool visible, int typingLimit,
                          const char* accessibleName, const char* labelFor);
-void page_set_picture_band(const char* name, int top, int width, int height);
-void page_set_caption(const char* name, const char* caption);
+char* page_wanted_languages();
+void page_add_language(const char* code, const char* ownName);
+void page_set_language(const char* code, const char* caption, const char* fullScreen, const char* chooser);
+void page_set_text(const char* name, const char* caption, const char* accessibleName);
+void page_set_picture_band(const char* name, const char* languageCode, int top, int width, int height);
 void page_set_visible(const char* name, bool visible);
 void page_focus(const char* name);
 void page_select_option(int index);
@@ -39,6 +42,13 @@ namespace {
 std::string terminated(std::string_view text)
 {
     return std::string(text);
+}
+
+// A text that the page gives, which the caller frees.
+std::string takenText(char* text)
+{
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return owned.get();
 }
 
 int packed(Rgb colour)
@@ -71,31 +81,32 @@ const char* kindName(ControlKind kind)
 
 }  // namespace
 
-PageWindow::PageWindow()
+PageWindow::PageWindow() : language_(&preferredLanguage(takenText(page_wanted_languages())))
 {
     const WindowDescription& window = mainFormDescription();
     std::string families;
     for (const std::string_view family : window.fontFamilies) {
         families += (families.empty() ? "" : ",") + std::string(family);
     }
-    page_create_window(windowCaption(kWebAddress).c_str(), toPixels(window.clientWidth),
-                       toPixels(window.clientHeight), packed(window.background), families.c_str(), window.fontPoints);
+    page_create_window(toPixels(window.clientWidth), toPixels(window.clientHeight), packed(window.background),
+                       families.c_str(), window.fontPoints);
+    for (const Language& language : languages()) {
+        page_add_language(terminated(language.code()).c_str(), terminated(language.ownName()).c_str());
+    }
     // In the order of the description, which is the order of the tab indexes: the page's own
     // tab order follows the order of its elements.
     for (const ControlDescription& control : window.controls) {
         const PixelArea area = toPixels(control.area);
         page_create_control(terminated(control.name).c_str(), kindName(control.kind),
                             terminated(control.container).c_str(), area.left, area.top, area.width, area.height,
-                            terminated(control.caption).c_str(), control.background ? packed(*control.background) : -1,
-                            control.visible, control.typingLimit, terminated(control.accessibleName).c_str(),
+                            terminated(language_->translate(control.caption)).c_str(),
+                            control.background ? packed(*control.background) : -1, control.visible,
+                            control.typingLimit, terminated(language_->translate(control.accessibleName)).c_str(),
                             terminated(control.labelFor).c_str());
     }
-    for (int index = 0; index < 4; ++index) {
-        page_set_picture_band(indexedName("Picture2", index).c_str(), kPictureHeight * index, kPictureWidth,
-                              kPictureHeight);
-    }
+    showLanguage();
     for (std::size_t row = 0; row < window.rowCount; ++row) {
-        AppendRow(terminated(describedControl("List1").caption));
+        AppendRow(terminated(describedControl("List1").caption.original));
     }
     page_set_drawing(true, window.tickMilliseconds);
 }
@@ -110,11 +121,34 @@ MainFormHandlers& PageWindow::handlers()
     return handlers_;
 }
 
+void PageWindow::setLanguage(std::string_view code)
+{
+    const Language* chosen = languageFor(code);
+    language_ = chosen != nullptr ? chosen : &originalLanguage();
+    for (const ControlDescription& control : mainFormDescription().controls) {
+        if (!control.caption.context.empty() || !control.accessibleName.empty()) {
+            setCaption(control.name, control.caption);
+        }
+    }
+    showLanguage();
+    handlers_.LanguageChanged();
+}
+
+// The texts outside the controls and the pictures, whose words are the language's.
+void PageWindow::showLanguage()
+{
+    page_set_language(terminated(language_->code()).c_str(), windowCaption(kWebAddress, *language_).c_str(),
+                      terminated(language_->translate(kFullScreenButton)).c_str(),
+                      terminated(language_->translate(kLanguageChooser)).c_str());
+    for (int index = 0; index < 4; ++index) {
+        page_set_picture_band(indexedName("Picture2", index).c_str(), terminated(language_->code()).c_str(),
+                              kPictureHeight * index, kPictureWidth, kPictureHeight);
+    }
+}
+
 std::string PageWindow::GetBoundText(int field) const
 {
-    const std::unique_ptr<char, decltype(&std::free)> text(page_bound_text(static_cast<int>(boundFieldIndex(field))),
-                                                           &std::free);
-    return text.get();
+    return takenText(page_bound_text(static_cast<int>(boundFieldIndex(field))));
 }
 
 void PageWindow::SetBoundText(int field, const std::string& text)
@@ -125,7 +159,7 @@ void PageWindow::SetBoundText(int field, const std::string& text)
 void PageWindow::RemoveFirstRow()
 {
     if (!page_remove_first_row()) {
-        throw RuntimeError(ErrorKind::ControlFailure, "Списъкът няма редове");
+        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
     }
 }
 
@@ -134,9 +168,16 @@ void PageWindow::AppendRow(const std::string& text)
     page_append_row(text.c_str());
 }
 
-void PageWindow::setCaption(std::string_view name, std::string_view caption)
+DecimalMark PageWindow::decimalMark() const
 {
-    page_set_caption(terminated(name).c_str(), terminated(caption).c_str());
+    return language_->decimalMark();
+}
+
+// With the accessible name that the control's description gives it, in the same language.
+void PageWindow::setCaption(std::string_view name, Text caption)
+{
+    page_set_text(terminated(name).c_str(), terminated(language_->translate(caption)).c_str(),
+                  terminated(language_->translate(describedControl(name).accessibleName)).c_str());
 }
 
 void PageWindow::setControlVisible(std::string_view name, bool visible)
@@ -152,7 +193,7 @@ void PageWindow::selectOption(int index)
 
 void PageWindow::showPictureOf(int index)
 {
-    page_show_picture_of(index, terminated(pictureDescription(static_cast<IntervalKind>(index))).c_str());
+    page_show_picture_of(index, terminated(language_->translate(pictureDescription(static_cast<IntervalKind>(index)))).c_str());
 }
 
 void PageWindow::setDrawing(bool enabled)
@@ -160,9 +201,9 @@ void PageWindow::setDrawing(bool enabled)
     page_set_drawing(enabled, mainFormDescription().tickMilliseconds);
 }
 
-void PageWindow::showFailure(const std::string& message)
+void PageWindow::showFailure(Text message)
 {
-    page_show_failure(message.c_str(), packed(mainFormDescription().failureColour));
+    page_show_failure(terminated(language_->translate(message)).c_str(), packed(mainFormDescription().failureColour));
 }
 
 }  // namespace vornalit

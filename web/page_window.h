@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/language.h"
 #include "form/main_form_handlers.h"
 
 #include <string>
@@ -12,26 +13,34 @@ namespace vornalit {
 // on the page's own fields and list (the page is the TickHost, as the desktop window is).
 class PageWindow final : public FormControls {
 public:
-    PageWindow();  // builds the page's window from the window description
+    PageWindow();  // builds the page's window from the window description, in the reader's language
 
     // Once the window has loaded: the focus goes to the task statement.
     void show();
 
     MainFormHandlers& handlers();
 
+    // Every text of the page in the language of the code given, the original for an unknown one;
+    // the kind, the bounds, the rows and the drawing stay as they are.
+    void setLanguage(std::string_view code);
+
     std::string GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
     void RemoveFirstRow() override;
     void AppendRow(const std::string& text) override;
 
-    void setCaption(std::string_view name, std::string_view caption) override;
+    DecimalMark decimalMark() const override;
+    void setCaption(std::string_view name, Text caption) override;
     void setControlVisible(std::string_view name, bool visible) override;
     void selectOption(int index) override;
     void showPictureOf(int index) override;
     void setDrawing(bool enabled) override;
-    void showFailure(const std::string& message) override;
+    void showFailure(Text message) override;
 
 private:
+    void showLanguage();
+
+    const Language* language_;
     MainFormHandlers handlers_{*this};
 };
 

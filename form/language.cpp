@@ -1,0 +1,77 @@
+#include "form/language.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace vornalit {
+
+namespace {
+
+// "en_GB.UTF-8" and "en-gb" alike as "en-gb"; the region stays, the encoding and modifier go.
+std::string normalizedCode(std::string_view code)
+{
+    std::string normal(code.substr(0, code.find_first_of(".@")));
+    for (char& c : normal) {
+        c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return normal;
+}
+
+}  // namespace
+
+std::string_view Language::translate(Text text) const
+{
+    if (text.context.empty()) {
+        return text.original;
+    }
+    const auto found = std::find_if(catalogue_.begin(), catalogue_.end(), [text](const CatalogueEntry& entry) {
+        return entry.context == text.context && entry.original == text.original;
+    });
+    return found != catalogue_.end() && !found->translation.empty() ? found->translation : text.original;
+}
+
+std::string_view Language::ownName() const
+{
+    // TRANSLATORS: the name of your language in itself, as the page's language chooser lists it.
+    return translate(translatable("Language", "Български"));
+}
+
+DecimalMark Language::decimalMark() const
+{
+    // TRANSLATORS: the mark between a number's whole part and its fraction: "," or ".".
+    return translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma;
+}
+
+const Language& originalLanguage()
+{
+    return languages().front();
+}
+
+const Language* languageFor(std::string_view wanted)
+{
+    const std::string code = normalizedCode(wanted);
+    const std::string primary = code.substr(0, code.find('-'));
+    for (const std::string& candidate : {code, primary}) {
+        for (const Language& language : languages()) {
+            if (!candidate.empty() && normalizedCode(language.code()) == candidate) {
+                return &language;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const Language& preferredLanguage(std::string_view wanted)
+{
+    for (std::size_t start = 0; start <= wanted.size();) {
+        const std::size_t comma = std::min(wanted.find(',', start), wanted.size());
+        if (const Language* language = languageFor(wanted.substr(start, comma - start))) {
+            return *language;
+        }
+        start = comma + 1;
+    }
+    return originalLanguage();
+}
+
+}  // namespace vornalit

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Turns the translation catalogues of po/ into the C++ table of languages that both faces of the
+program compile in: the desktop program and the page then carry the same texts, and neither reads a
+file at run time (the page has none to read)."""
+import argparse
+import pathlib
+
+import polib
+
+
+def literal(text):
+    escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
+    return '"' + escaped + '"'
+
+
+def identifier(code):
+    return "kCatalogue_" + "".join(c if c.isalnum() else "_" for c in code)
+
+
+def catalogue(code, po_file):
+    # Only what the program itself shows: its texts all have a context. A fuzzy or empty
+    # translation is left out, so the window shows the original instead.
+    entries = sorted((entry.msgctxt, entry.msgid, entry.msgstr) for entry in polib.pofile(str(po_file))
+                     if entry.msgctxt and entry.msgstr and not entry.obsolete and "fuzzy" not in entry.flags)
+    rows = "".join("    {%s, %s, %s},\n" % tuple(map(literal, entry)) for entry in entries)
+    return "constexpr std::array<CatalogueEntry, %d> %s{{\n%s}};\n" % (len(entries), identifier(code), rows)
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__)
+    arguments.add_argument("--original", required=True, help="the code of the language of the sources")
+    arguments.add_argument("--po-dir", type=pathlib.Path, required=True)
+    arguments.add_argument("--output", type=pathlib.Path, required=True)
+    paths = arguments.parse_args()
+
+    codes = [code for line in (paths.po_dir / "LINGUAS").read_text().splitlines()
+             if not line.startswith("#") for code in line.split()]
+    languages = ['Language(%s, {})' % literal(paths.original)]
+    languages += ["Language(%s, %s)" % (literal(code), identifier(code)) for code in codes]
+    source = ("// Made by tools/make_catalogues.py from the catalogues in po/.\n"
+              '#include "form/language.h"\n\n#include <array>\n\nnamespace vornalit {\n\nnamespace {\n\n'
+              + "".join(catalogue(code, paths.po_dir / (code + ".po")) for code in codes)
+              + "constexpr std::array<Language, %d> kLanguages{{%s}};\n\n}  // namespace\n\n" % (
+                  len(languages), ", ".join(languages))
+              + "std::span<const Language> languages()\n{\n    return kLanguages;\n}\n\n}  // namespace vornalit\n")
+    paths.output.write_text(source)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Draws the interval pictures of a translation: the sheet of the original with its two words, "Да"
+and "Не", replaced by the catalogue's words. Each word is drawn as shapes, the outlines of a bold
+serif face, so that it looks the same on every machine whatever faces that machine has."""
+import argparse
+import pathlib
+import xml.etree.ElementTree as ElementTree
+
+import polib
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
+
+SVG = "http://www.w3.org/2000/svg"
+CAPITAL_HEIGHT = 11  # as the original's words: capitals 11 high on the baseline y 0
+WORD_CENTRE = 9.5    # the middle of the original's words, where the sheet places them
+
+catalogue = None
+
+
+def translatable(context, original):
+    entry = catalogue.find(original, msgctxt=context)
+    usable = entry is not None and entry.msgstr and "fuzzy" not in entry.flags
+    return entry.msgstr if usable else original
+
+
+def outline(font, word):
+    glyphs = font.getGlyphSet()
+    character_map = font.getBestCmap()
+    scale = CAPITAL_HEIGHT / font["OS/2"].sCapHeight
+    names = [character_map[ord(character)] for character in word]
+    width = sum(glyphs[name].width for name in names) * scale
+    # Hundredths of a pixel are finer than any screen shows them.
+    pen = SVGPathPen(glyphs, ntos=lambda value: ("%.2f" % value).rstrip("0").rstrip("."))
+    advance = 0
+    for name in names:
+        # The font's y grows upwards, the picture's downwards.
+        glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, WORD_CENTRE - width / 2 + advance * scale, 0)))
+        advance += glyphs[name].width
+    return pen.getCommands()
+
+
+def main():
+    global catalogue
+    arguments = argparse.ArgumentParser(description=__doc__)
+    for name in ("sheet", "catalogue", "font", "output"):
+        arguments.add_argument("--" + name, type=pathlib.Path, required=True)
+    paths = arguments.parse_args()
+    catalogue = polib.pofile(str(paths.catalogue))
+    font = TTFont(paths.font)
+
+    ElementTree.register_namespace("", SVG)
+    ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
+    sheet = ElementTree.parse(paths.sheet)
+    words = {"da": translatable("Picture2, word", "Да"), "ne": translatable("Picture2, word", "Не")}
+    for identifier, word in words.items():
+        group = sheet.getroot().find(".//{%s}g[@id='%s']" % (SVG, identifier))
+        group.clear()
+        group.set("id", identifier)
+        ElementTree.SubElement(group, "{%s}path" % SVG, d=outline(font, word))
+    sheet.write(paths.output, encoding="UTF-8", xml_declaration=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "form/language.h"
+
+#include <QStringList>
+
+namespace vornalit {
+
+// The language of the window: the one asked for on the command line, else the first of the
+// system's UI languages that has a catalogue, else the original. An unknown one asked for is
+// named on stderr, and the original stands in.
+const Language& chosenLanguage(const QString& asked, const QStringList& systemLanguages);
+
+// Makes the language the application's: Qt's own texts (a field's context menu, the names of
+// accessibility actions) come from Qt's catalogue for it, and the default locale follows it.
+void useLanguage(const Language& language);
+
+}  // namespace vornalit
