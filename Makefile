@@ -17,7 +17,7 @@ generator     = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 # Debian's python3, which has Selenium.
 PYTHON       ?= /usr/bin/python3
 
-.PHONY: all packages build web run test bench fuzz deb clean
+.PHONY: all packages build web run test bench fuzz deb translations clean
 
 all: build
 
@@ -61,6 +61,12 @@ fuzz: packages
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tick_fuzz
 	mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/tick_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+
+# After the code's texts change: the template of the catalogues anew, and every catalogue merged
+# with it, its new texts left for its translator.
+translations: packages
+	tools/extract_texts.sh po/vornalit.pot
+	for code in $$(grep -v '^#' po/LINGUAS); do msgmerge --quiet --update --backup=none po/$$code.po po/vornalit.pot; done
 
 deb: build
 	cd $(BUILD_DIR) && cpack -G DEB

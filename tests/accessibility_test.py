@@ -20,15 +20,31 @@ CAPTION = "www.vornalit.bg Математика - случайни числа, �
 EMPTY_BOUND = "Границата трябва да е поне 1."
 
 
-class ThroughTheBus(unittest.TestCase):
+SESSION = []  # the display and the accessibility bus, one for every program the tests run
+
+
+def setUpModule():
+    display, os.environ["DISPLAY"] = start_display()
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    SESSION.extend([bus, display])
+    time.sleep(0.5)
+
+
+def tearDownModule():
+    for process in SESSION:
+        stop(process)
+
+
+class BusCase(unittest.TestCase):
+    """The program in a session of the class's language, and a screen reader's view of it."""
+    SESSION = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}  # no language: Bulgarian
+    APPLICATION = "Ворналит"
+
     @classmethod
     def setUpClass(cls):
-        cls.display, os.environ["DISPLAY"] = start_display()
-        cls.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
         # What a screen reader that is running tells Qt through the bus.
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", **cls.SESSION)
         cls.program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         import pyatspi  # only once the bus is there
         cls.atspi = pyatspi
@@ -36,8 +52,7 @@ class ThroughTheBus(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        for process in (cls.program, cls.bus, cls.display):
-            stop(process)
+        stop(cls.program)
 
     @classmethod
     def find_frame(cls):
@@ -45,7 +60,7 @@ class ThroughTheBus(unittest.TestCase):
         for _ in range(100):
             for index in range(desktop.childCount):
                 application = desktop.getChildAtIndex(index)
-                if application is not None and application.name == "Ворналит" and application.childCount:
+                if application is not None and application.name == cls.APPLICATION and application.childCount:
                     return application.getChildAtIndex(0)
             time.sleep(0.1)
         raise AssertionError("the program never reached the accessibility bus")
@@ -106,6 +121,9 @@ class ThroughTheBus(unittest.TestCase):
         self.assertIn(action, names, control.name)
         actions.doAction(names.index(action))
 
+
+
+class ThroughTheBus(BusCase):
     def rows(self):
         listed = self.control("list", "Изтеглени числа")
         return [listed.getChildAtIndex(index).name for index in range(listed.childCount)]
@@ -186,7 +204,22 @@ class ThroughTheBus(unittest.TestCase):
         self.assertEqual(self.notifications_showing(), [])
 
 
+class InAnEnglishSession(BusCase):
+    SESSION = {"LANG": "en_GB.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
+    APPLICATION = "Vornalit"
+
+    def test_a_screen_reader_meets_the_window_in_english(self):
+        self.assertEqual(self.frame.name, "www.vornalit.bg Mathematics - random numbers, kind of interval")
+        self.control("panel", "Kind of interval")
+        self.control("radio button", "Outside bounds")
+        self.control("list", "Drawn numbers")
+        self.assertEqual(self.control("image", "Picture of the interval").description,
+                         "The numbers below the bound are allowed.")
+        heard = self.showing_events(1.8, lambda: self.type_into(self.control("text", "bound"), ""))
+        self.assertEqual(heard, [(1, "The bound must be at least 1.")])
+
+
 if __name__ == "__main__":
     PROGRAM, DESKTOP_ENTRY = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(ThroughTheBus)
+    suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
     sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)

@@ -20,7 +20,7 @@ def run(*arguments):
 
 class WithoutADisplay(unittest.TestCase):
     def test_help_and_version_need_no_display(self):
-        for option, expected in (("--help", "--version"), ("-h", "--help"), ("--version", "vornalit 1.0.0")):
+        for option, expected in (("--help", "--version"), ("-h", "--language <CODE>"), ("--version", "vornalit 1.0.0")):
             with self.subTest(option=option):
                 answered = run(option)
                 self.assertEqual(answered.returncode, 0, answered.stderr)
@@ -35,6 +35,20 @@ class WithoutADisplay(unittest.TestCase):
                 lines = [line for line in started.stderr.splitlines() if not line.startswith("QStandardPaths:")]
                 self.assertEqual(len(lines), 1, started.stderr)
                 self.assertTrue(lines[0].startswith("vornalit: cannot open the display"), lines[0])
+
+
+    def test_an_unknown_language_is_named_in_one_line_and_the_window_opens_in_bulgarian(self):
+        for asked in ("xx", "", "../../en", "en\x1b[2J"):
+            with self.subTest(asked=asked):
+                program = subprocess.Popen([PROGRAM, "--language=" + asked], env=dict(NO_DISPLAY, QT_QPA_PLATFORM="offscreen"),
+                                           stderr=subprocess.PIPE, text=True)
+                try:
+                    self.assertRaises(subprocess.TimeoutExpired, program.wait, 1.5)  # the window stays open
+                finally:
+                    program.kill()
+                lines = [line for line in program.stderr.read().splitlines() if not line.startswith("QStandardPaths:")]
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith("vornalit: no catalogue for the language"), lines[0])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <random>
@@ -70,6 +72,19 @@ TEST(NumberToText, WritesAtMostFifteenDigitsWithTheDecimalComma)
     EXPECT_EQ(numberToText(std::int32_t{-2147483647 - 1}), "-2147483648");
     EXPECT_EQ(numberToText(std::int32_t{49}), "49");
     EXPECT_EQ(errorOf([] { numberToText(std::nan("")); }), ErrorKind::InvalidOperation);
+}
+
+TEST(NumberToText, TakesTheLanguagesDecimalMarkAndReadsBackEither)
+{
+    for (const double value : {2.5, 0.0001, -1.25e-7, 1.5e300, 50.0}) {
+        std::string withPoint = numberToText(value, DecimalMark::Point);
+        std::string withComma = numberToText(value);
+        EXPECT_EQ(withPoint.find(','), std::string::npos) << withPoint;
+        std::replace(withComma.begin(), withComma.end(), ',', '.');
+        EXPECT_EQ(withPoint, withComma);
+        EXPECT_EQ(textToNumber(withPoint), textToNumber(numberToText(value))) << withPoint;
+    }
+    EXPECT_EQ(numberToText(std::int32_t{49}, DecimalMark::Point), "49");
 }
 
 TEST(NumberToText, EveryTextReadsBackToTheValueItShows)

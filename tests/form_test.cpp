@@ -1,4 +1,5 @@
 #include "core/plain_tick_host.h"
+#include "form/language.h"
 #include "form/main_form_handlers.h"
 #include "form/window_description.h"
 #include "form/zoom.h"
@@ -29,6 +30,45 @@ TEST(WindowDescription, NamesEachControlOnceInTheOrderOfItsTabIndexes)
     EXPECT_EQ(describedControl(indexedName("Text2", 1)).typingLimit, 4);
     EXPECT_EQ(errorOf([] { describedControl("Text2(2)"); }), ErrorKind::ControlFailure);
     EXPECT_EQ(windowCaption("www.example.bg"), "www.example.bg Математика - случайни числа, вид интервал");
+}
+
+TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
+{
+    const CatalogueEntry entries[] = {{"Frame1", "Вид интервал", "Kind of interval"}, {"Command1(1)", "Пауза", ""}};
+    const Language partial("xx", entries);
+    EXPECT_EQ(partial.translate(translatable("Frame1", "Вид интервал")), "Kind of interval");
+    EXPECT_EQ(partial.translate(translatable("Option1(0)", "Вид интервал")), "Вид интервал")
+        << "the same original elsewhere is another text";
+    EXPECT_EQ(partial.translate(translatable("Command1(1)", "Пауза")), "Пауза") << "an empty translation";
+    EXPECT_EQ(partial.translate(translatable("Command1(0)", "Изведи числа")), "Изведи числа") << "a missing entry";
+    EXPECT_EQ(partial.translate(verbatim("50")), "50");
+    EXPECT_EQ(partial.ownName(), "Български");
+    EXPECT_EQ(partial.decimalMark(), DecimalMark::Comma);
+
+    const Language& english = *languageFor("en");
+    EXPECT_EQ(english.ownName(), "English");
+    EXPECT_EQ(english.decimalMark(), DecimalMark::Point);
+    EXPECT_EQ(english.translate(mainFormDescription().title), "Mathematics - random numbers, kind of interval");
+    EXPECT_EQ(originalLanguage().code(), "bg");
+    EXPECT_EQ(originalLanguage().translate(mainFormDescription().title), "Математика - случайни числа, вид интервал");
+    EXPECT_EQ(windowCaption("www.example.bg", english), "www.example.bg Mathematics - random numbers, kind of interval");
+}
+
+TEST(Language, IsTheFirstWantedThatHasACatalogue)
+{
+    struct Case {
+        std::string_view wanted;
+        std::string_view chosen;
+    };
+    const Case cases[] = {
+        {"en", "en"}, {"en-GB", "en"}, {"en_US.UTF-8", "en"}, {"EN-us", "en"}, {"en@euro", "en"},
+        {"de-DE,de,en-US,en", "en"}, {"bg-BG,en", "bg"}, {"de", "bg"}, {"", "bg"}, {",,", "bg"},
+        {"C", "bg"}, {"-en", "bg"}, {"english", "bg"}, {"e", "bg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(preferredLanguage(c.wanted).code(), c.chosen) << c.wanted;
+    }
+    EXPECT_EQ(languageFor("xx"), nullptr);
 }
 
 TEST(WindowDescription, TwipsBecomePixelsAtEveryZoom)

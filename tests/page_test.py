@@ -68,9 +68,9 @@ class PageCase(unittest.TestCase):
         shutil.copy(PAGE, os.path.join(self.folder, "vornalit.html"))
         self.open_in(self.driver)
 
-    def open_in(self, browser):
+    def open_in(self, browser, query=""):
         """The page's copy opened in the browser, once its window is up."""
-        browser.get("file://" + os.path.join(self.folder, "vornalit.html"))
+        browser.get("file://" + os.path.join(self.folder, "vornalit.html") + query)
         WebDriverWait(browser, 10).until(
             lambda driver: driver.execute_script("return !!document.querySelector('#Option1\\\\(0\\\\) input:checked')"))
 
@@ -316,15 +316,18 @@ class PageAudits(PageCase):
 
     def test_the_accessibility_engine_finds_no_violation(self):
         with open(os.path.join(NODE_MODULES, "axe-core", "axe.min.js"), encoding="utf-8") as engine:
-            self.js(engine.read())
-        violations = self.driver.execute_async_script("""
-            var done = arguments[0];
-            axe.run(document).then(function (results) {
-                done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
-            }, function (error) { done(['axe failed: ' + error]); });""")
-        self.assertEqual(violations, [])
-        self.assertEqual(self.js("return document.querySelector('main').id"), "MainForm")
-        self.assertEqual(self.js("return document.querySelector('h1').textContent"), "Ворналит")
+            audit = engine.read()
+        for query, title in (("", "Ворналит"), ("?lang=en", "Vornalit")):
+            self.open_in(self.driver, query)
+            self.js(audit)
+            violations = self.driver.execute_async_script("""
+                var done = arguments[0];
+                axe.run(document).then(function (results) {
+                    done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
+                }, function (error) { done(['axe failed: ' + error]); });""")
+            self.assertEqual(violations, [], query)
+            self.assertEqual(self.js("return document.querySelector('main').id"), "MainForm")
+            self.assertEqual(self.js("return document.querySelector('h1').textContent"), title)
 
     def test_the_html_checker_finds_no_error(self):
         checked = subprocess.run(["java", "-jar", os.path.join(NODE_MODULES, "vnu-jar", "build", "dist", "vnu.jar"),
@@ -429,22 +432,25 @@ class PageOnDevices(PageCase):
         fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fonts-without-times-twins.conf")
         browser = start_browser(window_size=(360, 640), environment={"FONTCONFIG_FILE": fonts})
         try:
-            for spacing in (False, True):
+            for spacing, query, message in ((False, "", "Двете граници трябва да са поне 1."),
+                                            (True, "", "Двете граници трябва да са поне 1."),
+                                            (False, "?lang=en", "Both bounds must be at least 1."),
+                                            (True, "?lang=en", "Both bounds must be at least 1.")):
                 added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                 {"source": self.TEXT_SPACING}) if spacing else None
-                self.open_in(browser)
+                self.open_in(browser, query)
                 browser.execute_script("document.getElementById('Command1(1)').click();"
                                        "document.getElementById('Option1(3)').firstChild.click();"
                                        "document.getElementById('Text2(0)').value = '';"
                                        "document.getElementById('Text2(1)').value = '';"
                                        "_vornalit_timer_tick();")
-                self.assertEqual(browser.find_element(By.ID, "FailureLine").text, "Двете граници трябва да са поне 1.")
+                self.assertEqual(browser.find_element(By.ID, "FailureLine").text, message)
                 overflowing = browser.execute_script("""
                     return [...document.querySelectorAll(arguments[0] + ', #FailureLine')]
                         .filter(e => e.getClientRects().length && e.scrollWidth > e.clientWidth)
                         .map(e => (e.id || e.parentElement.id) + ': ' + e.scrollWidth + ' > ' + e.clientWidth);""",
                                                      self.CAPTIONED)
-                self.assertEqual(overflowing, [], "spacing %s" % spacing)
+                self.assertEqual(overflowing, [], "spacing %s %s" % (spacing, query))
                 if added:
                     browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                             {"identifier": added["identifier"]})
@@ -509,6 +515,104 @@ class PageOnDevices(PageCase):
             for colour in (behind, own):
                 if colour != "rgba(0, 0, 0, 0)":
                     self.assertGreaterEqual(contrast(ring[2], colour), 3, "%s on %s" % (expected, colour))
+
+
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+
+
+class PageLanguages(PageCase):
+    """The page in the reader's language: the browser's, the address's, or the one chosen on it."""
+    # Every text of the page that a reader sees or assistive technology reads, but the chooser's
+    # name of each language in itself.
+    TEXTS = """return [document.title, document.getElementById('MainForm').innerText,
+        document.getElementById('Text1(0)').value, document.getElementById('Text1(1)').value,
+        ...[...document.querySelectorAll('[aria-label], [aria-description]')].map(
+            e => (e.getAttribute('aria-label') || '') + ' ' + (e.getAttribute('aria-description') || '')),
+        document.getElementById('FullScreen').textContent, document.getElementById('LanguageLabel').textContent,
+        document.getElementById('PrintedStatement').textContent, ...[...document.images].map(i => i.alt)]"""
+
+    def assert_english(self, browser):
+        self.assertEqual(browser.execute_script("return document.documentElement.lang"), "en")
+        self.assertEqual(browser.title, "www.vornalit.bg Mathematics - random numbers, kind of interval")
+        for text in browser.execute_script(self.TEXTS):
+            self.assertIsNone(CYRILLIC.search(text), text)
+
+    def test_follows_the_browsers_languages(self):
+        for wanted, english in (("de-DE,de,en-US,en", True), ("en-GB", True), ("bg,en", False), ("fr", False)):
+            browser = start_browser(language=wanted)
+            try:
+                self.open_in(browser)
+                if english:
+                    self.assert_english(browser)
+                else:
+                    self.assertEqual(browser.execute_script("return document.documentElement.lang"), "bg", wanted)
+                    self.assertEqual(browser.title, "www.vornalit.bg" + CAPTION)
+                self.assertEqual(browser.get_log("browser"), [])
+            finally:
+                browser.quit()
+
+    def test_the_address_names_the_language_and_an_unknown_one_gives_bulgarian(self):
+        self.open_in(self.driver, "?lang=en")
+        self.assert_english(self.driver)
+        self.pause()
+        self.click_option(2)
+        self.type_into("Text2(0)", "7,5")
+        self.type_into("Text2(1)", "2")
+        self.tick()
+        self.assertEqual([self.text("Text2(0)"), self.text("Text2(1)")], ["2", "7.5"])
+        self.type_into("Text2(0)", "0")
+        self.type_into("Text2(1)", "0")
+        self.tick()
+        self.assertEqual(self.failure(), "The bounds differ by less than 1.")
+        for unknown in ("?lang=xx", "?lang=", "?lang=%3Cb%3E"):
+            self.open_in(self.driver, unknown)
+            self.assertEqual(self.js("return document.documentElement.lang"), "bg", unknown)
+            self.assertEqual(self.element("Frame1").get_attribute("aria-label"), "Вид интервал")
+        self.assertEqual(self.driver.get_log("browser"), [])
+
+    def test_the_chooser_switches_every_text_at_once_and_keeps_the_window_as_it_was(self):
+        chooser = self.element("Language")
+        self.assertEqual(self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser),
+                         ["bg Български", "en English"])
+        self.click_option(3)
+        self.type_into("Text2(0)", "")
+        self.type_into("Text2(1)", "")
+        self.tick()
+        before = [self.rows(), self.text("Text2(0)"), self.text("Text2(1)")]
+        self.assertEqual(self.failure(), "Двете граници трябва да са поне 1.")
+        self.js("arguments[0].value = 'en'; arguments[0].dispatchEvent(new Event('change'))", chooser)
+        self.assert_english(self.driver)
+        self.assertEqual(self.element("Option1(3)").text, "Outside bounds")
+        self.assertEqual(self.element("Label1(1)").text, "Lower bound")
+        self.assertEqual(self.failure(), "Both bounds must be at least 1.")
+        self.assertTrue(self.js("return document.querySelector('#Option1\\\\(3\\\\) input').checked"))
+        self.assertEqual([self.rows(), self.text("Text2(0)"), self.text("Text2(1)")], before)
+        self.type_into("Text2(0)", "20")
+        self.type_into("Text2(1)", "500")
+        WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != before[0][-1])  # still drawing
+        self.js("arguments[0].value = 'bg'; arguments[0].dispatchEvent(new Event('change'))", chooser)
+        self.assertEqual(self.js("return document.documentElement.lang"), "bg")
+        self.assertEqual(self.element("Option1(3)").text, "Извън граници")
+        self.assertEqual(self.driver.title, "www.vornalit.bg" + CAPTION)
+
+    def test_the_chooser_comes_after_the_window_in_the_tab_order_and_fits_a_phone(self):
+        self.element("Command1(1)").click()
+        keys = ActionChains(self.driver)
+        focused = []
+        for _ in range(4):
+            keys.send_keys(Keys.TAB).perform()
+            focused.append(self.js("return document.activeElement.id"))
+        self.assertEqual(focused[:2], ["FullScreen", "Language"])
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            WebDriverWait(self.driver, 3).until(lambda driver: self.js("return innerWidth") == 360)
+            tools = self.js("return document.getElementById('PageTools').getBoundingClientRect().toJSON()")
+            form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
+            self.assertLessEqual(tools["right"], 360)
+            self.assertGreaterEqual(tools["top"], form["bottom"], "below the window, covering none of it")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 class PageSoak(PageCase):

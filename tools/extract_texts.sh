@@ -5,7 +5,8 @@
 set -eu
 output=$(realpath -m "$1")
 cd "$(dirname "$0")/.."
-common="--from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --package-name=vornalit"
+# Files without line numbers, so that the template changes only when a text does.
+common="--from-code=UTF-8 --add-comments=TRANSLATORS: --add-location=file --sort-by-file --package-name=vornalit"
 common="$common --msgid-bugs-address=https://www.vornalit.bg --output=$output"
 # shellcheck disable=SC2046,SC2086 # the option and file lists are meant to split
 xgettext $common --keyword= --keyword=translatable:1c,2 --language=C++ $(ls runtime/*.h runtime/*.cpp core/*.h core/*.cpp form/*.h form/*.cpp ui/*.h ui/*.cpp web/*.h web/*.cpp)

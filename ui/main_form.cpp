@@ -77,18 +77,26 @@ bool hasCaption(ControlKind kind)
            kind == ControlKind::CommandButton;
 }
 
-// The control in the font, or in a smaller one where its caption would not fit on one line.
+// The control in the font, or in a smaller one where its caption would not fit on one line. What
+// the control draws beside its caption (an option's indicator) keeps its size, so the font shrinks
+// in steps until the whole fits.
 void setFittingFont(QWidget* control, const QFont& font)
 {
-    control->setFont(font);
     // A group box's own size hint counts what it holds; its least one is its caption's.
-    const int needed = qobject_cast<QGroupBox*>(control) != nullptr ? control->minimumSizeHint().width()
-                                                                     : control->sizeHint().width();
-    const double shrink = captionShrink(needed, control->width());
-    if (shrink < 1.0) {
-        QFont smaller = font;
-        smaller.setPointSizeF(font.pointSizeF() * shrink);
-        control->setFont(smaller);
+    const auto needed = [control] {
+        return qobject_cast<QGroupBox*>(control) != nullptr ? control->minimumSizeHint().width()
+                                                            : control->sizeHint().width();
+    };
+    QFont fitting = font;
+    control->setFont(fitting);
+    constexpr int kMostSteps = 8;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const double shrink = captionShrink(needed(), control->width());
+        if (shrink >= 1.0) {
+            break;
+        }
+        fitting.setPointSizeF(fitting.pointSizeF() * shrink);
+        control->setFont(fitting);
     }
 }
 

@@ -1,0 +1,210 @@
+// The window in each language it speaks, and how the language is chosen.
+#include "form/language.h"
+#include "form/window_description.h"
+#include "ui/application_language.h"
+#include "ui/interval_pictures.h"
+#include "ui/main_form.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace vornalit;
+
+namespace {
+
+const Language& english()
+{
+    return *languageFor("en");
+}
+
+bool hasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text that assistive technology is handed, from the window down: names, descriptions, values.
+void collectAccessibleTexts(QAccessibleInterface* node, QStringList& texts)
+{
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        texts << node->text(kind);
+    }
+    for (int child = 0; child < node->childCount(); ++child) {
+        collectAccessibleTexts(node->child(child), texts);
+    }
+}
+
+// The window in a language, made that of the application while it lives, as the program does.
+class WindowInLanguage {
+public:
+    explicit WindowInLanguage(const Language& language)
+    {
+        useLanguage(language);
+        form = std::make_unique<MainForm>(language);
+        form->findChild<QTimer*>()->stop();
+    }
+    ~WindowInLanguage() { useLanguage(originalLanguage()); }
+    WindowInLanguage(const WindowInLanguage&) = delete;
+    WindowInLanguage& operator=(const WindowInLanguage&) = delete;
+
+    template <typename Control = QWidget>
+    Control* control(const QString& name) const
+    {
+        return form->findChild<Control*>(name);
+    }
+
+    void choose(int option) const { control<QAbstractButton>(QStringLiteral("Option1(%1)").arg(option))->click(); }
+
+    // What the window shows and hands to assistive technology, in the layout of its kind now.
+    QStringList texts() const
+    {
+        QStringList shown{form->windowTitle()};
+        for (const auto* label : form->findChildren<QLabel*>()) {
+            shown << label->text();
+        }
+        for (const auto* button : form->findChildren<QAbstractButton*>()) {
+            shown << button->text();
+        }
+        shown << control<QGroupBox>(QStringLiteral("Frame1"))->title();
+        collectAccessibleTexts(QAccessible::queryAccessibleInterface(form.get()), shown);
+        return shown;
+    }
+
+    std::unique_ptr<MainForm> form;
+};
+
+}  // namespace
+
+TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
+{
+    const WindowInLanguage window(english());
+    window.form->SetBoundText(0, "");
+    window.form->drawNextNumber();
+    for (int option = 0; option < 4; ++option) {
+        window.choose(option);
+        for (const QString& text : window.texts()) {
+            EXPECT_FALSE(hasCyrillic(text)) << "kind " << option << ": " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(window.form->windowTitle().section(' ', 1), "Mathematics - random numbers, kind of interval");
+    EXPECT_EQ(window.control<QGroupBox>("Frame1")->title(), "Kind of interval");
+    EXPECT_EQ(window.control<QLabel>("FailureLine")->text(), "The bound must be at least 1.");
+    EXPECT_EQ(window.form->locale().language(), QLocale::English);
+
+    struct Layout {
+        int option;
+        const char* lowerCaption;
+    };
+    for (const Layout layout : {Layout{0, "bound"}, Layout{1, "bound"}, Layout{2, "Lower bound"}, Layout{3, "Lower bound"}}) {
+        window.choose(layout.option);
+        EXPECT_EQ(window.control<QLabel>("Label1(1)")->text(), layout.lowerCaption);
+        EXPECT_EQ(window.control<QLabel>("Label1(2)")->text(), "Upper bound");
+    }
+}
+
+TEST(WindowInEnglish, WritesNumbersWithAPointAndReadsEitherMark)
+{
+    const WindowInLanguage window(english());
+    window.choose(2);
+    window.form->SetBoundText(0, "7,5");
+    window.form->SetBoundText(1, "2");
+    window.form->drawNextNumber();
+    EXPECT_EQ(window.form->GetBoundText(0), "2");
+    EXPECT_EQ(window.form->GetBoundText(1), "7.5") << "the exchanged bound is written the English way";
+}
+
+TEST(WindowInEnglish, DrawsThePicturesWordsInEnglish)
+{
+    const QImage bulgarian = renderIntervalPictures(1.0, 1.0, QStringLiteral("bg"))[3].toImage();
+    const QImage translated = renderIntervalPictures(1.0, 1.0, QStringLiteral("en"))[3].toImage();
+    EXPECT_EQ(translated.size(), bulgarian.size());
+    EXPECT_NE(translated, bulgarian);
+    EXPECT_EQ(renderIntervalPictures(1.0, 1.0, QStringLiteral("xx"))[3].toImage(), bulgarian)
+        << "a language without a sheet of its own shows the original's";
+}
+
+// Measured from the face's metrics through the controls' size hints, with the longest failure message.
+TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
+{
+    for (const Language& language : languages()) {
+        const WindowInLanguage window(language);
+        window.form->SetBoundText(0, "");
+        window.form->drawNextNumber();
+        window.form->SetBoundText(0, "50");
+        for (const int option : {0, 3}) {
+            window.choose(option);
+            for (double zoom = 0; zoom != window.form->zoom(); window.form->zoomIn()) {
+                zoom = window.form->zoom();
+                for (const char* name : {"Label1(0)", "Label1(1)", "Label1(2)", "Option1(0)", "Option1(1)", "Option1(2)",
+                                         "Option1(3)", "Command1(0)", "Command1(1)", "FailureLine"}) {
+                    const auto* captioned = window.control(QString::fromLatin1(name));
+                    EXPECT_LE(captioned->sizeHint().width(), captioned->width())
+                        << language.code() << " " << name << " at " << zoom;
+                }
+                const auto* frame = window.control<QGroupBox>("Frame1");
+                EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << language.code() << " at " << zoom;
+            }
+            window.form->resetZoom();
+        }
+    }
+}
+
+TEST(WindowInEachLanguage, GivesAFieldAContextMenuInItsLanguage)
+{
+    const auto menuTexts = [](const Language& language) {
+        const WindowInLanguage window(language);
+        const std::unique_ptr<QMenu> menu(window.control<QLineEdit>("Text2(0)")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);  // without its shortcut
+            }
+        }
+        return texts;
+    };
+    const QStringList inEnglish = menuTexts(english());
+    EXPECT_TRUE(inEnglish.contains("&Undo")) << inEnglish.join(' ').toStdString();
+    EXPECT_TRUE(inEnglish.contains("Select All")) << inEnglish.join(' ').toStdString();
+    const QStringList inBulgarian = menuTexts(originalLanguage());
+    ASSERT_EQ(inBulgarian.size(), inEnglish.size());
+    for (const QString& text : inBulgarian) {
+        EXPECT_TRUE(hasCyrillic(text)) << text.toStdString();
+    }
+}
+
+TEST(ApplicationLanguage, FollowsTheCommandLineThenTheSystemThenTheOriginal)
+{
+    struct Case {
+        QString asked;
+        QStringList system;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {{}, {"en-GB", "en", "bg"}, "en"},
+        {{}, {"de-DE", "de", "en-US"}, "en"},  // the first that has a catalogue
+        {{}, {"bg-BG"}, "bg"},
+        {{}, {"C"}, "bg"},                     // a session with no language
+        {{}, {"de-DE"}, "bg"},
+        {{}, {}, "bg"},
+        {"en", {"bg-BG"}, "en"},
+        {"en_US.UTF-8", {}, "en"},
+        {"bg", {"en-US"}, "bg"},
+        {"xx", {"en-US"}, "bg"},              // an unknown language asked for: the original, not the system's
+        {"", {"en-US"}, "bg"},
+        {"../../en", {"en-US"}, "bg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chosenLanguage(c.asked, c.system).code(), c.chosen)
+            << c.asked.toStdString() << " / " << c.system.join(',').toStdString();
+    }
+}
