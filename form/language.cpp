@@ -53,10 +53,12 @@ const Language* languageFor(std::string_view wanted)
     const std::string code = normalizedCode(wanted);
     const std::string primary = code.substr(0, code.find('-'));
     for (const std::string& candidate : {code, primary}) {
-        for (const Language& language : languages()) {
-            if (!candidate.empty() && normalizedCode(language.code()) == candidate) {
-                return &language;
-            }
+        const std::span<const Language> all = languages();
+        const auto found = std::find_if(all.begin(), all.end(), [&candidate](const Language& language) {
+            return normalizedCode(language.code()) == candidate;
+        });
+        if (!candidate.empty() && found != all.end()) {
+            return &*found;
         }
     }
     return nullptr;
