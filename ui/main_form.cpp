@@ -556,9 +556,9 @@ void MainForm::optionClicked(int index)
     handlers_.Option1Click(index);
 }
 
-QString MainForm::inLanguage(Text text) const
+QString MainForm::inLanguage(Text shown) const
 {
-    return vornalit::text(language_.translate(text));
+    return text(language_.translate(shown));
 }
 
 QString MainForm::captionOf(std::string_view name) const
