@@ -30,8 +30,8 @@ def outline(font, word):
     scale = CAPITAL_HEIGHT / font["OS/2"].sCapHeight
     names = [character_map[ord(character)] for character in word]
     width = sum(glyphs[name].width for name in names) * scale
-    # Hundredths of a pixel are finer than any screen shows them.
-    pen = SVGPathPen(glyphs, ntos=lambda value: ("%.2f" % value).rstrip("0").rstrip("."))
+    # Tenths of a pixel: even at the largest zoom, three times, a point is off by less than a sixth.
+    pen = SVGPathPen(glyphs, ntos=lambda value: ("%.1f" % value).rstrip("0").rstrip("."))
     advance = 0
     for name in names:
         # The font's y grows upwards, the picture's downwards.
