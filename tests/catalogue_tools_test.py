@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""The build's translation tools on a catalogue that a translator has left half done: what is
+fuzzy or untranslated stays out of the table, so the window shows the original text there, and
+the pictures' words fall back to the original's.
+
+    catalogue_tools_test.py SOURCE_DIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+SOURCES = ""  # from the command line
+HALF_DONE = r'''msgid ""
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
+"Language: de\n"
+
+msgctxt "Frame1"
+msgid "Вид интервал"
+msgstr "Art des Intervalls"
+
+#, fuzzy
+msgctxt "Command1(1)"
+msgid "Пауза"
+msgstr "Pause?"
+
+msgctxt "Command1(0)"
+msgid "Изведи числа"
+msgstr ""
+
+msgctxt "Picture2, word"
+msgid "Да"
+msgstr "Ja"
+
+msgid "Числови интервали"
+msgstr "Zahlenintervalle"
+
+msgctxt "Text1(1)"
+msgid "a \"quoted\" line\n"
+"and a back\\slash"
+msgstr "eine \"zitierte\" Zeile\n"
+"und ein Rück\\strich"
+'''
+
+
+class CatalogueTools(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.po = os.path.join(self.folder.name, "de.po")
+        with open(self.po, "w", encoding="utf-8") as catalogue:
+            catalogue.write(HALF_DONE)
+        with open(os.path.join(self.folder.name, "LINGUAS"), "w", encoding="utf-8") as linguas:
+            linguas.write("# one a line, or several\nde\n")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def run_tool(self, tool, *arguments):
+        subprocess.run([sys.executable, os.path.join(SOURCES, "tools", tool), *arguments], check=True)
+
+    def test_the_table_holds_only_finished_translations_of_the_program_s_texts(self):
+        output = os.path.join(self.folder.name, "catalogues.cpp")
+        self.run_tool("make_catalogues.py", "--original", "bg", "--po-dir", self.folder.name, "--output", output)
+        with open(output, encoding="utf-8") as table:
+            source = table.read()
+        self.assertIn('{"Frame1", "Вид интервал", "Art des Intervalls"}', source)
+        self.assertIn('"eine \\"zitierte\\" Zeile\\nund ein Rück\\\\strich"', source)
+        for left_out in ("Pause?", "Изведи числа", "Zahlenintervalle"):
+            self.assertNotIn(left_out, source)
+        self.assertIn('Language("bg", {}), Language("de", kCatalogue_de)', source)
+
+    def test_the_pictures_draw_each_word_translated_or_not(self):
+        output = os.path.join(self.folder.name, "sheet.svg")
+        self.run_tool("make_pictures.py", "--sheet", os.path.join(SOURCES, "assets", "interval-diagrams.svg"),
+                      "--catalogue", self.po, "--font", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+                      "--output", output)
+        sheet = ElementTree.parse(output).getroot()
+        svg = "{http://www.w3.org/2000/svg}"
+        for word in ("da", "ne"):
+            paths = sheet.findall(".//%sg[@id='%s']/%spath" % (svg, word, svg))
+            self.assertEqual(len(paths), 1, word)
+            self.assertGreater(len(paths[0].get("d")), 100, word)
+        self.assertEqual(len(sheet.findall(".//%suse" % svg)), 6, "the words stand where the original's do")
+
+
+if __name__ == "__main__":
+    SOURCES = os.path.abspath(sys.argv[1])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(CatalogueTools)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
