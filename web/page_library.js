@@ -3,6 +3,7 @@
 // Texts come from C++ as pointers to UTF-8.
 
 var PageLibrary = {
+  $page__deps: ['malloc'],
   $page: {
     elements: {},
     timer: 0,
@@ -12,6 +13,14 @@ var PageLibrary = {
       var found = page.elements[name];
       if (!found) throw new Error('no control ' + name);
       return found;
+    },
+
+    // A text for the C++ side, in memory of its own that the receiver frees.
+    copied: function (text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var copy = _malloc(size);
+      stringToUTF8(text, copy, size);
+      return copy;
     },
 
     colour: function (packed) {
@@ -238,18 +247,14 @@ var PageLibrary = {
 
   // The languages that the reader wants, in order, separated by commas: the one that the page's
   // address names (?lang=en), else the browser's.
-  page_wanted_languages__deps: ['malloc'],
+  page_wanted_languages__deps: ['$page'],
   page_wanted_languages: function () {
     var asked = new URLSearchParams(location.search).get('lang');
-    var wanted = (asked !== null ? [asked] : navigator.languages || [navigator.language || '']).join(',');
-    var size = lengthBytesUTF8(wanted) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(wanted, copy, size);
-    return copy;
+    return page.copied((asked !== null ? [asked] : navigator.languages || [navigator.language || '']).join(','));
   },
 
   // One language of the chooser, named in itself and marked as being in it.
-  page_add_language__deps: ['malloc', 'free'],
+  page_add_language__deps: ['$page', 'free'],
   page_add_language: function (code, ownName) {
     var choice = document.createElement('option');
     choice.value = UTF8ToString(code);
@@ -258,11 +263,9 @@ var PageLibrary = {
     var chooser = document.getElementById('Language');
     if (!chooser.options.length) {
       chooser.addEventListener('change', function () {
-        var chosen = chooser.value, size = lengthBytesUTF8(chosen) + 1;
-        var copy = _malloc(size);
-        stringToUTF8(chosen, copy, size);
-        _vornalit_choose_language(copy);
-        _free(copy);
+        var chosen = page.copied(chooser.value);
+        _vornalit_choose_language(chosen);
+        _free(chosen);
       });
     }
     chooser.appendChild(choice);
@@ -346,13 +349,9 @@ var PageLibrary = {
     page.fitCaption(line);
   },
 
-  page_bound_text__deps: ['$page', 'malloc'],
+  page_bound_text__deps: ['$page'],
   page_bound_text: function (field) {
-    var text = page.element('Text2(' + field + ')').value;
-    var size = lengthBytesUTF8(text) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return page.copied(page.element('Text2(' + field + ')').value);
   },
 
   page_set_bound_text__deps: ['$page'],
