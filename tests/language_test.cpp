@@ -182,6 +182,17 @@ TEST(WindowInEachLanguage, GivesAFieldAContextMenuInItsLanguage)
     }
 }
 
+TEST(WindowInEachLanguage, NamesTheAccessibilityActionsInItsLanguage)
+{
+    const auto pressName = [](const Language& language) {
+        const WindowInLanguage window(language);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.control("Command1(1)"));
+        return button->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction());
+    };
+    EXPECT_EQ(pressName(english()), "Press");
+    EXPECT_TRUE(hasCyrillic(pressName(originalLanguage()))) << pressName(originalLanguage()).toStdString();
+}
+
 TEST(ApplicationLanguage, FollowsTheCommandLineThenTheSystemThenTheOriginal)
 {
     struct Case {
