@@ -20,27 +20,10 @@ std::string normalizedCode(std::string_view code)
 
 }  // namespace
 
-std::string_view Language::translate(Text text) const
-{
-    if (text.context.empty()) {
-        return text.original;
-    }
-    const auto found = std::find_if(catalogue_.begin(), catalogue_.end(), [text](const CatalogueEntry& entry) {
-        return entry.context == text.context && entry.original == text.original;
-    });
-    return found != catalogue_.end() && !found->translation.empty() ? found->translation : text.original;
-}
-
 std::string_view Language::ownName() const
 {
     // TRANSLATORS: the name of your language in itself, as the page's language chooser lists it.
     return translate(translatable("Language", "Български"));
-}
-
-DecimalMark Language::decimalMark() const
-{
-    // TRANSLATORS: the mark between a number's whole part and its fraction: "," or ".".
-    return translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma;
 }
 
 const Language& originalLanguage()

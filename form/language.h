@@ -3,6 +3,7 @@
 #include "runtime/convert.h"
 #include "runtime/text.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -20,8 +21,11 @@ struct CatalogueEntry {
 // one of the translations in po/.
 class Language {
 public:
+    // The decimal mark is found once, as the language is made: every tick writes numbers with it.
     constexpr Language(std::string_view code, std::span<const CatalogueEntry> catalogue)
-        : code_(code), catalogue_(catalogue)
+        : code_(code), catalogue_(catalogue),
+          // TRANSLATORS: the mark between a number's whole part and its fraction: "," or ".".
+          decimalMark_(translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma)
     {
     }
 
@@ -29,14 +33,24 @@ public:
     std::string_view code() const noexcept { return code_; }
     // The text in this language; the original where the catalogue lacks it, and always for a
     // verbatim text.
-    std::string_view translate(Text text) const;
+    constexpr std::string_view translate(Text text) const
+    {
+        if (text.context.empty()) {
+            return text.original;
+        }
+        const auto found = std::find_if(catalogue_.begin(), catalogue_.end(), [text](const CatalogueEntry& entry) {
+            return entry.context == text.context && entry.original == text.original;
+        });
+        return found != catalogue_.end() && !found->translation.empty() ? found->translation : text.original;
+    }
     // The language's name in itself: "Български", "English".
     std::string_view ownName() const;
-    DecimalMark decimalMark() const;
+    DecimalMark decimalMark() const noexcept { return decimalMark_; }
 
 private:
     std::string_view code_;
     std::span<const CatalogueEntry> catalogue_;
+    DecimalMark decimalMark_;
 };
 
 // Every language the window speaks: the original first, with an empty catalogue, then those of

@@ -113,10 +113,6 @@ std::string_view scientific15(double value, std::array<char, 32>& buffer)
 #endif
 }
 
-}  // namespace
-
-namespace {
-
 // A number with a fraction, an exponent or many digits; kept apart from the plain whole numbers,
 // which a pupil types most, so that their path needs no parser's room on the stack.
 [[gnu::noinline]] double parsedMagnitude(std::string_view text, const LeadingNumber& number)
@@ -158,6 +154,7 @@ std::string numberToText(double value, DecimalMark mark)
     if (checkFloat(value) == 0.0) {
         return "0";
     }
+    const auto separator = static_cast<char>(mark);
     std::array<char, 32> buffer{};
     const std::string_view scientific = scientific15(std::fabs(value), buffer);
     const std::size_t exponentAt = scientific.find('e');
@@ -179,7 +176,7 @@ std::string numberToText(double value, DecimalMark mark)
     if (exponent >= kFirstExponentForm || exponent < kLowestFixedExponent) {
         text += digits[0];
         if (digits.size() > 1) {
-            text += ',';
+            text += separator;
             text += digits.substr(1);
         }
         const std::string exponentDigits = std::to_string(std::abs(exponent));
@@ -192,17 +189,14 @@ std::string numberToText(double value, DecimalMark mark)
             text.append(integerDigits - digits.size(), '0');
         } else {
             text += digits.substr(0, integerDigits);
-            text += ',';
+            text += separator;
             text += digits.substr(integerDigits);
         }
     } else {
-        text += "0,";
+        text += '0';
+        text += separator;
         text.append(static_cast<std::size_t>(-exponent - 1), '0');
         text += digits;
-    }
-    // Written with the comma, the original's mark, and changed after: the digits come out alike.
-    if (const std::size_t comma = text.find(','); mark != DecimalMark::Comma && comma != std::string::npos) {
-        text[comma] = static_cast<char>(mark);
     }
     return text;
 }

@@ -52,8 +52,6 @@ class CatalogueTools(unittest.TestCase):
         self.po = os.path.join(self.folder.name, "de.po")
         with open(self.po, "w", encoding="utf-8") as catalogue:
             catalogue.write(HALF_DONE)
-        with open(os.path.join(self.folder.name, "LINGUAS"), "w", encoding="utf-8") as linguas:
-            linguas.write("# one a line, or several\nde\n")
 
     def tearDown(self):
         self.folder.cleanup()
@@ -63,7 +61,7 @@ class CatalogueTools(unittest.TestCase):
 
     def test_the_table_holds_only_finished_translations_of_the_program_s_texts(self):
         output = os.path.join(self.folder.name, "catalogues.cpp")
-        self.run_tool("make_catalogues.py", "--original", "bg", "--po-dir", self.folder.name, "--output", output)
+        self.run_tool("make_catalogues.py", "--original", "bg", "--po-dir", self.folder.name, "--output", output, "de")
         with open(output, encoding="utf-8") as table:
             source = table.read()
         self.assertIn('{"Frame1", "Вид интервал", "Art des Intervalls"}', source)

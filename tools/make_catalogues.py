@@ -31,10 +31,9 @@ def main():
     arguments.add_argument("--original", required=True, help="the code of the language of the sources")
     arguments.add_argument("--po-dir", type=pathlib.Path, required=True)
     arguments.add_argument("--output", type=pathlib.Path, required=True)
+    arguments.add_argument("codes", nargs="*", help="the translations, in the order of po/LINGUAS")
     paths = arguments.parse_args()
-
-    codes = [code for line in (paths.po_dir / "LINGUAS").read_text().splitlines()
-             if not line.startswith("#") for code in line.split()]
+    codes = paths.codes
     languages = ['Language(%s, {})' % literal(paths.original)]
     languages += ["Language(%s, %s)" % (literal(code), identifier(code)) for code in codes]
     source = ("// Made by tools/make_catalogues.py from the catalogues in po/.\n"

@@ -47,10 +47,10 @@ def main():
     caption = html.escape(caption)
     languages = [line.split("\t") for line in languages]
     # With no script to choose a language, the messages stand in every language, each marked.
-    scripts_off = "".join('<p class="Unsupported" lang="%s">%s</p>' % (code, html.escape(message))
-                          for code, message, _ in languages)
-    no_webassembly = "".join('<p class="Unsupported" lang="%s">%s</p>' % (code, html.escape(message))
-                             for code, _, message in languages)
+    def in_every_language(column):
+        return "".join('<p class="Unsupported" lang="%s">%s</p>' % (line[0], html.escape(line[column]))
+                       for line in languages)
+    scripts_off, no_webassembly = in_every_language(1), in_every_language(2)
     sheets = " ".join('data-diagrams-%s="%s"' % (code, data_uri(pathlib.Path(sheet)))
                       for code, sheet in (entry.split("=", 1) for entry in paths.diagrams))
     # The same summary as the program's AppStream metadata.

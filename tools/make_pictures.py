@@ -15,14 +15,6 @@ SVG = "http://www.w3.org/2000/svg"
 CAPITAL_HEIGHT = 11  # as the original's words: capitals 11 high on the baseline y 0
 WORD_CENTRE = 9.5    # the middle of the original's words, where the sheet places them
 
-catalogue = None
-
-
-def translatable(context, original):
-    entry = catalogue.find(original, msgctxt=context)
-    usable = entry is not None and entry.msgstr and "fuzzy" not in entry.flags
-    return entry.msgstr if usable else original
-
 
 def outline(font, word):
     glyphs = font.getGlyphSet()
@@ -41,13 +33,18 @@ def outline(font, word):
 
 
 def main():
-    global catalogue
     arguments = argparse.ArgumentParser(description=__doc__)
     for name in ("sheet", "catalogue", "font", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
     paths = arguments.parse_args()
     catalogue = polib.pofile(str(paths.catalogue))
     font = TTFont(paths.font)
+
+    # Named as the code marks its texts, so that the template takes the words from here.
+    def translatable(context, original):
+        entry = catalogue.find(original, msgctxt=context)
+        usable = entry is not None and entry.msgstr and "fuzzy" not in entry.flags
+        return entry.msgstr if usable else original
 
     ElementTree.register_namespace("", SVG)
     ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")

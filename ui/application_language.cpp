@@ -9,6 +9,11 @@
 
 namespace vornalit {
 
+QString codeOf(const Language& language)
+{
+    return QString::fromUtf8(language.code().data(), static_cast<qsizetype>(language.code().size()));
+}
+
 const Language& chosenLanguage(const QString& asked, const QStringList& systemLanguages)
 {
     if (!asked.isNull()) {
@@ -17,7 +22,7 @@ const Language& chosenLanguage(const QString& asked, const QStringList& systemLa
         }
         QStringList known;
         for (const Language& language : languages()) {
-            known << QString::fromUtf8(language.code().data(), static_cast<qsizetype>(language.code().size()));
+            known << codeOf(language);
         }
         std::fprintf(stderr, "vornalit: no catalogue for the language \"%s\"; the known ones are %s\n",
                      qPrintable(asked), qPrintable(known.join(QLatin1String(", "))));
@@ -28,7 +33,7 @@ const Language& chosenLanguage(const QString& asked, const QStringList& systemLa
 
 void useLanguage(const Language& language)
 {
-    const QLocale locale(QString::fromUtf8(language.code().data(), static_cast<qsizetype>(language.code().size())));
+    const QLocale locale(codeOf(language));
     QLocale::setDefault(locale);
     // One translator for Qt's texts, the one of the language last used.
     for (auto* previous : QCoreApplication::instance()->findChildren<QTranslator*>(QStringLiteral("qtbase"))) {

@@ -5,6 +5,7 @@
 #include "form/zoom.h"
 #include "runtime/error.h"
 #include "ui/accessible_roles.h"
+#include "ui/application_language.h"
 #include "ui/bound_field.h"
 #include "ui/interval_pictures.h"
 
@@ -163,7 +164,7 @@ MainForm::MainForm(const Language& language, QWidget* parent)
     const WindowDescription& window = mainFormDescription();
     installAccessibleRoles(inLanguage(window.programName));
     // Assistive technology reads the window's texts in a voice of its language.
-    setLocale(QLocale(text(language_.code())));
+    setLocale(QLocale(codeOf(language_)));
     setWindowTitle(QString::fromStdString(windowCaption(kWebAddress, language_)));
     setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     fillBackground(this, window.background);
@@ -517,7 +518,7 @@ void MainForm::layOut(double zoom, QPoint origin)
     for (int row = 0; row < List1->count(); ++row) {
         List1->item(row)->setSizeHint(rowSize_);
     }
-    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom, text(language_.code()));
+    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom, codeOf(language_));
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture2[index]->setPixmap(pictures[index]);
     }

@@ -181,7 +181,7 @@ var PageLibrary = {
       screenArea.style.height = height * scale + 'px';
     },
   },
-  page_create_window__deps: ['$page'],
+  page_create_window__deps: ['$page', 'free'],
   page_create_window: function (width, height, background, families, fontPoints) {
     // The window is the page's main content.
     var form = document.createElement('main');
@@ -202,6 +202,12 @@ var PageLibrary = {
     document.addEventListener('fullscreenchange', page.fit);
     matchMedia('(display-mode: fullscreen)').addEventListener('change', page.fit);
     document.getElementById('PageTools').hidden = false;
+    var chooser = document.getElementById('Language');
+    chooser.addEventListener('change', function () {
+      var chosen = page.copied(chooser.value);
+      _vornalit_choose_language(chosen);
+      _free(chosen);
+    });
     document.getElementById('FullScreen').addEventListener('click', function () {
       if (document.fullscreenElement) {
         document.exitFullscreen();
@@ -254,21 +260,12 @@ var PageLibrary = {
   },
 
   // One language of the chooser, named in itself and marked as being in it.
-  page_add_language__deps: ['$page', 'free'],
   page_add_language: function (code, ownName) {
     var choice = document.createElement('option');
     choice.value = UTF8ToString(code);
     choice.lang = choice.value;
     choice.textContent = UTF8ToString(ownName);
-    var chooser = document.getElementById('Language');
-    if (!chooser.options.length) {
-      chooser.addEventListener('change', function () {
-        var chosen = page.copied(chooser.value);
-        _vornalit_choose_language(chosen);
-        _free(chosen);
-      });
-    }
-    chooser.appendChild(choice);
+    document.getElementById('Language').appendChild(choice);
   },
 
   // The page's language, which assistive technology reads it in, and its texts outside the window.
