@@ -5,6 +5,7 @@
 #include "runtime/error.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vornalit {
 
@@ -22,17 +23,20 @@ void raiseNoSuchField()
     throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такова поле"));
 }
 
-void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark)
+void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark, BoundWriting writing)
 {
     double lowerBound = readBound(host, 0);
     double upperBound = readBound(host, 1);
-    if (lowerBound > upperBound) {
+    if (lowerBound > upperBound && writing == BoundWriting::WriteBack) {
         host.SetBoundText(0, numberToText(upperBound, mark));
         host.SetBoundText(1, numberToText(lowerBound, mark));
     }
     // The draw uses what the fields hold now, so a moved bound is read back from its text.
     lowerBound = readBound(host, 0);
     upperBound = readBound(host, 1);
+    if (lowerBound > upperBound) {
+        std::swap(lowerBound, upperBound);  // ordered for this draw only, the writing being held
+    }
 
     const DrawnValue drawn = DrawNumber(kind, lowerBound, upperBound, random);
     host.RemoveFirstRow();

@@ -31,10 +31,15 @@ inline std::size_t boundFieldIndex(int field)
     return static_cast<std::size_t>(field);
 }
 
-// Reads and orders the two bounds (writing them back exchanged when the first is the greater),
-// draws one number of the kind and rolls its text into the rows; the texts that it writes take the
-// window language's decimal mark. An error stops the tick at the failing step; what was done
-// before stays done.
-void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark = DecimalMark::Comma);
+// Whether a tick may write the ordered bounds back into the fields. It may not while a pupil is
+// typing in one of them: a half-typed bound ("2" of "20") would be replaced under the fingers.
+enum class BoundWriting { WriteBack, Held };
+
+// Reads and orders the two bounds (writing them back exchanged when the first is the greater and
+// writing is not held), draws one number of the kind and rolls its text into the rows; the texts
+// that it writes take the window language's decimal mark. An error stops the tick at the failing
+// step; what was done before stays done.
+void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark = DecimalMark::Comma,
+             BoundWriting writing = BoundWriting::WriteBack);
 
 }  // namespace vornalit

@@ -40,7 +40,9 @@ void MainFormHandlers::Command1Click(int index)
 
 void MainFormHandlers::Timer1Tick()
 {
-    const Text message = failureLine_.runTickThrough(controls_, intervalKind_, random_, controls_.decimalMark());
+    // The bounds are ordered for every draw, but written back only once the pupil has done typing.
+    const BoundWriting writing = controls_.boundBeingEdited() ? BoundWriting::Held : BoundWriting::WriteBack;
+    const Text message = failureLine_.runTickThrough(controls_, intervalKind_, random_, controls_.decimalMark(), writing);
     if (message != shownFailure_) {
         shownFailure_ = message;
         controls_.showFailure(message);

@@ -20,6 +20,10 @@ public:
     // The host shows every text in the window's language, and writes its numbers with that
     // language's decimal mark.
     virtual DecimalMark decimalMark() const = 0;
+    // Whether a pupil is editing a bound field: it has the keyboard focus and its text changed
+    // since it took it. Editing ends as the focus leaves it, on Enter, or as the window loses the
+    // focus.
+    virtual bool boundBeingEdited() const = 0;
     virtual void setCaption(std::string_view name, Text caption) = 0;
     virtual void setControlVisible(std::string_view name, bool visible) = 0;
     // Selects Option1(index), which raises its Click at once.

@@ -184,6 +184,48 @@ class ThroughTheBus(BusCase):
         self.assertEqual([event for event in after_leaving if event[1] == "list item"], [],
                          "the ticks move no focus to a row")
 
+    def test_the_task_statement_takes_no_edit_through_the_bus(self):
+        statement = self.control("text", "Задача")
+        before = statement.queryText().getText(0, -1)
+        self.assertTrue(before.startswith("Всеки алгоритъм"))
+        self.assertTrue(statement.getState().contains(self.atspi.STATE_READ_ONLY))
+        with self.assertRaises(NotImplementedError):
+            statement.queryEditableText()
+        self.assertEqual(statement.queryText().getText(0, -1), before)
+
+    def test_a_bound_typed_slowly_stays_as_typed_until_the_editing_ends(self):
+        """Real keys on the X display, with pauses in which the running timer ticks."""
+        def bounds():
+            return tuple(self.control("text", name).queryText().getText(0, -1)
+                         for name in ("Долна граница", "Горна граница"))
+
+        def keys(*names):
+            for name in names:
+                subprocess.run(["xdotool", "key", name], check=True)
+                time.sleep(0.7)
+
+        for kind, replace, typed, while_typing, after_tab in (
+                ("Между граници", True, ["2", "0"], ("50", "20"), ("20", "50")),
+                ("Извън граници", False, ["End"] + ["BackSpace"] * 3, ("50", ""), ("0", "50")),
+                ("Между граници", True, ["minus", "5"], ("50", "-5"), ("5", "50")),
+                ("Между граници", True, ["2", "comma", "5"], ("50", "2,5"), ("2,5", "50"))):
+            self.type_into(self.control("text", "граница"), "50")
+            self.act(self.control("radio button", kind), "Toggle")
+            upper = self.control("text", "Горна граница")
+            self.type_into(upper, "500")
+            time.sleep(0.6)
+            box = upper.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                            "click", "1"], check=True)
+            if replace:
+                keys("ctrl+a", "BackSpace")
+            keys(*typed)
+            self.assertEqual(bounds(), while_typing, typed)
+            keys("Tab")
+            self.assertEqual(bounds(), after_tab, typed)
+            keys("Tab")  # on from the list, which the other tests want to see take the focus
+            self.act(self.control("radio button", "Под граница"), "Toggle")
+
     def test_a_screen_reader_hears_what_stopped_the_numbers_once_and_then_no_more(self):
         self.assertEqual(self.frame.getRoleName(), "frame")
         self.assertEqual(self.frame.name, CAPTION)

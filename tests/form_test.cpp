@@ -124,6 +124,7 @@ public:
     void AppendRow(const std::string& text) override { plain.AppendRow(text); }
 
     DecimalMark decimalMark() const override { return DecimalMark::Comma; }
+    bool boundBeingEdited() const override { return editing; }
     void setCaption(std::string_view name, Text caption) override
     {
         log.push_back("caption " + std::string(name) + " " + std::string(caption.original));
@@ -142,6 +143,7 @@ public:
     void showFailure(Text message) override { log.push_back("failure " + std::string(message.original)); }
 
     PlainTickHost plain{"50", "500"};
+    bool editing = false;
     MainFormHandlers* handlers = nullptr;
     std::vector<std::string> log;
 };
@@ -180,6 +182,16 @@ TEST(MainFormHandlers, DoWhatTheWindowsEventsAskOfTheControlsInOrder)
     handlers.Timer1Tick();
     EXPECT_EQ(controls.log, (std::vector<std::string>{"failure Границата трябва да е поне 1.", "failure "}));
     EXPECT_EQ(controls.plain.rows().rows().size(), 7U);
+
+    // The bounds go back into the fields once the pupil has done typing.
+    controls.plain.SetBoundText(0, "900");
+    controls.editing = true;
+    handlers.Timer1Tick();
+    EXPECT_EQ(controls.plain.GetBoundText(0), "900");
+    controls.editing = false;
+    handlers.Timer1Tick();
+    EXPECT_EQ(controls.plain.GetBoundText(0), "500");
+    EXPECT_EQ(controls.plain.GetBoundText(1), "900");
 }
 
 TEST(Zoom, StepsThroughTheFactorsWithinWhatFits)

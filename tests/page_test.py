@@ -93,11 +93,13 @@ class PageCase(unittest.TestCase):
         self.element("Option1(%d)" % index).click()
 
     def type_into(self, name, text):
+        """Types the text as a bound and ends the editing with Enter, so that ticks write back."""
         field = self.element(name)
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys(Keys.DELETE)
         if text:
             field.send_keys(text)
+        field.send_keys(Keys.ENTER)
 
     def pause(self):
         self.element("Command1(1)").click()
@@ -273,6 +275,51 @@ class PageBehaviour(PageCase):
         self.assertEqual(self.text("Text2(1)"), "100000000", "a written text can be shortened")
         paste("77")
         self.assertEqual(self.text("Text2(1)"), "77")
+
+    def test_a_bound_typed_slowly_stays_as_typed_until_the_editing_ends(self):
+        """Real keys, with pauses in which the running timer ticks, as a slow typist meets it."""
+        between_keys = 0.7
+        for kind, replace, keys, while_typing, after_tab in (
+                (2, True, ["2", "0"], ("50", "20"), ("20", "50")),
+                (3, False, [Keys.END] + [Keys.BACKSPACE] * 3, ("50", ""), ("0", "50")),
+                (2, True, ["-", "5"], ("50", "-5"), ("5", "50")),
+                (2, True, ["2", ",", "5"], ("50", "2,5"), ("2,5", "50"))):
+            self.open_in(self.driver)
+            self.click_option(kind)
+            typing = ActionChains(self.driver).click(self.element("Text2(1)"))
+            if replace:
+                typing.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(Keys.BACKSPACE)
+            for key in keys:
+                typing.pause(between_keys).send_keys(key)
+            typing.pause(between_keys).perform()
+            self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), while_typing, keys)
+            self.assertNotEqual(self.rows()[-1], " ", "the numbers rolled on while the pupil typed")
+            ActionChains(self.driver).send_keys(Keys.TAB).pause(between_keys).perform()
+            self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), after_tab, keys)
+
+    def test_a_row_that_does_not_fit_is_drawn_smaller_never_cut(self):
+        self.pause()
+        # The longest numbers that the rules draw from bounds a pupil can type: 9 digits above 5e8,
+        # 10 on the upper side of 2e9.
+        for kind, lower, upper, digits in ((1, "5e8", "9e8", 9), (3, "50", "2e9", 10)):
+            self.click_option(kind)
+            self.js("document.getElementById('Text2(0)').value = arguments[0];"
+                    "document.getElementById('Text2(1)').value = arguments[1];", lower, upper)
+            for _ in range(50):
+                self.tick()
+                if any(len(row) == digits for row in self.rows()):
+                    break
+            self.assertTrue(any(len(row) == digits for row in self.rows()), self.rows())
+            cut = self.js("""return [...document.querySelectorAll('#List1 li')]
+                                 .filter(row => row.scrollWidth > row.clientWidth).map(row => row.textContent)""")
+            self.assertEqual(cut, [], (kind, lower, upper, self.rows()))
+
+    def test_a_paste_loses_line_breaks_blanks_and_invisible_marks(self):
+        self.pause()
+        for pasted, taken in ((" 120 ", "120"), ("\u200e50", "50"), ("7\r\n", "7"), ("\u200e", "")):
+            self.js("var f = document.getElementById('Text2(0)'); f.focus(); f.select();")
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": pasted})
+            self.assertEqual(self.text("Text2(0)"), taken, repr(pasted))
 
     def test_a_failed_tick_is_shown_and_clears_once_the_input_is_mended(self):
         self.pause()
@@ -461,7 +508,7 @@ class PageOnDevices(PageCase):
         self.pause()
         field = self.element("Text2(0)")
         field.click()
-        field.send_keys(Keys.END, Keys.BACKSPACE, Keys.BACKSPACE, "900")
+        field.send_keys(Keys.END, Keys.BACKSPACE, Keys.BACKSPACE, "900", Keys.ENTER)
         self.tick()
         self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "900"))
         keys = ActionChains(self.driver)

@@ -102,6 +102,37 @@ TEST(RunTick, ReadsBothFieldsTwiceAndDrawsBeforeTheListChanges)
     EXPECT_EQ(host.log(), expected);
 }
 
+TEST(RunTick, WhileWritingIsHeldDrawsWithTheOrderedBoundsAndWritesNothing)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        IntervalKind kind;
+        std::vector<float> draws;
+        const char* newRow;  // nullptr where the draw fails
+    };
+    const Case cases[] = {
+        {"a half-typed upper bound", "50", "2", IntervalKind::KindBetween, {k625}, "3"},
+        {"an emptied upper bound", "50", "", IntervalKind::KindOutside, {0.0F, k625}, nullptr},
+        {"a bound typed over the hidden one", "900", "500", IntervalKind::KindBelow, {k625}, "125"},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host(c.first, c.second);
+        ScriptedRandom random(c.draws);
+        const auto tick = [&] { RunTick(host, c.kind, random, DecimalMark::Comma, BoundWriting::Held); };
+        if (c.newRow == nullptr) {
+            EXPECT_EQ(errorOf(tick), ErrorKind::DivisionByZero) << c.name;
+        } else {
+            tick();
+            EXPECT_EQ(host.log().back(), std::string("append ") + c.newRow) << c.name;
+        }
+        for (const std::string& step : host.log()) {
+            EXPECT_FALSE(step.starts_with("set")) << c.name << ": " << step;
+        }
+    }
+}
+
 TEST(RunTick, KeepsSevenRowsWithTheNewestAtTheBottom)
 {
     PlainTickHost host("50", "500");
@@ -169,4 +200,24 @@ TEST(FailureLine, KeepsItsMessageUntilATickSucceedsOnChangedInput)
     ScriptedRandom draws({k625, k625, k625});
     EXPECT_FALSE(other.runTickThrough(below, IntervalKind::KindBelow, draws).empty());
     EXPECT_EQ(other.runTickThrough(below, IntervalKind::KindOutside, draws).original, "") << "so does another kind";
+}
+
+TEST(FailureLine, GivesTheSameInputTheSameMessageWhicheverBoundTheDrawReaches)
+{
+    // KindOutside with no lower bound and an upper bound beyond the whole range: an even draw
+    // reaches the lower bound, an odd one the upper.
+    constexpr float kEven = 0.0F;
+    constexpr float kOdd = 0.0001F;
+    PlainTickHost host("", "3e9");
+    FailureLine line;
+    ScriptedRandom random({kOdd, k625, kEven, k625, kOdd, k625});
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original,
+                  "Двете граници трябва да са поне 1.")
+            << "tick " << tick;
+    }
+    PlainTickHost tooLarge("50", "3e9");
+    ScriptedRandom draws({kEven, k625, kOdd, k625});
+    EXPECT_EQ(line.runTickThrough(tooLarge, IntervalKind::KindOutside, draws).original, "");
+    EXPECT_EQ(line.runTickThrough(tooLarge, IntervalKind::KindOutside, draws).original, "Границите са твърде големи.");
 }

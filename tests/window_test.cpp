@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -440,6 +441,52 @@ TEST_F(WindowTest, TheTaskStatementIsLocked)
     QTest::keyClick(task, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(task->textCursor().hasSelection());
     EXPECT_EQ(control<QPlainTextEdit>("Text1(1)")->toPlainText(), QString::fromUtf8(kQuotation.original).replace("\r\n", "\n"));
+}
+
+TEST_F(WindowTest, ARowThatDoesNotFitIsDrawnSmallerNeverCut)
+{
+    holdTicks();
+    // The longest numbers that the rules draw from bounds a pupil can type: 9 digits above 5e8,
+    // 10 on the upper side of 2e9.
+    struct Case {
+        int kind;
+        const char* lower;
+        const char* upper;
+        qsizetype digits;
+    };
+    // The item view keeps a margin on either side of a row's text.
+    const int margins = 2 * (list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1);
+    for (const Case& c : {Case{1, "5e8", "9e8", 9}, Case{3, "50", "2e9", 10}}) {
+        clickOption(c.kind);
+        form.SetBoundText(0, c.lower);
+        form.SetBoundText(1, c.upper);
+        const auto drawn = [this, &c] {
+            return std::ranges::any_of(rows(), [&c](const QString& row) { return row.size() == c.digits; });
+        };
+        for (int tick = 0; tick < 50 && !drawn(); ++tick) {
+            form.drawNextNumber();
+        }
+        ASSERT_TRUE(drawn()) << rows().join(' ').toStdString();
+        EXPECT_EQ(list()->textElideMode(), Qt::ElideNone);
+        for (int row = 0; row < list()->count(); ++row) {
+            const QListWidgetItem* item = list()->item(row);
+            const double width = QFontMetricsF(item->font()).horizontalAdvance(item->text());
+            EXPECT_LE(width, list()->visualItemRect(item).width() - margins) << item->text().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowTest, AnInvisibleFormatCharacterNeverReachesABound)
+{
+    holdTicks();
+    // As the field's context menu inserts a left-to-right mark.
+    field(0)->setCursorPosition(0);
+    field(0)->insert(QString(QChar(0x200E)));
+    EXPECT_EQ(field(0)->text(), "50");
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u200F7\u200B"));
+    field(0)->selectAll();
+    field(0)->paste();
+    EXPECT_EQ(field(0)->text(), "7");
 }
 
 TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)

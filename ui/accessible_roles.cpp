@@ -1,8 +1,11 @@
 #include "ui/accessible_roles.h"
 
+#include "ui/read_only_text_accessibility.h"
+
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace vornalit {
@@ -41,6 +44,10 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
     if (className == QLatin1String("QLabel") && widget->objectName() == QLatin1String("FailureLine")) {
         // Screen readers speak a notification as it shows (Orca speaks no alert message).
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    // The window's text boxes are all locked; the question may come before the box is made so.
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        return new ReadOnlyTextAccessibility(box);
     }
     return nullptr;
 }

@@ -26,7 +26,13 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// The edited text with the stretch that the edit put in cleaned: without line breaks, and, when
+bool isDroppedFromABound(QChar c)
+{
+    return isLineBreak(c) || c.category() == QChar::Other_Format;
+}
+
+// The edited text with the stretch that the edit put in cleaned: without line breaks and format
+// characters, and, when
 // more than one character came at once (a paste or a drop), without blanks around it.
 QString withInsertedTextCleaned(const QString& before, const QString& edited)
 {
@@ -43,7 +49,7 @@ QString withInsertedTextCleaned(const QString& before, const QString& edited)
     if (inserted.size() > 1) {
         inserted = inserted.trimmed();
     }
-    inserted.removeIf(isLineBreak);
+    inserted.removeIf(isDroppedFromABound);
     return edited.left(prefix) + inserted + edited.right(suffix);
 }
 
@@ -74,6 +80,7 @@ BoundField::BoundField(int typingLimit, const QString& text, QWidget* parent)
 {
     // The validator sees the edited text only, so the text before each edit is kept here.
     connect(this, &QLineEdit::textChanged, this, &BoundField::textHasChanged);
+    connect(this, &QLineEdit::returnPressed, this, [this] { changedSinceFocus_ = false; });
     setValidator(new TypingLimit(this));
     setTextWhole(text);
 }
@@ -83,6 +90,23 @@ void BoundField::setTextWhole(const QString& text)
     writing_ = true;
     setText(text);
     writing_ = false;
+}
+
+bool BoundField::beingEdited() const
+{
+    return changedSinceFocus_ && hasFocus();
+}
+
+void BoundField::focusInEvent(QFocusEvent* event)
+{
+    changedSinceFocus_ = false;
+    QLineEdit::focusInEvent(event);
+}
+
+void BoundField::focusOutEvent(QFocusEvent* event)
+{
+    changedSinceFocus_ = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 // A refused edit is undone only when the text before it was accepted, so a written text of any
@@ -103,6 +127,9 @@ std::optional<QString> BoundField::accepted(const QString& edited) const
 // text) is held to the same rule here.
 void BoundField::textHasChanged(const QString& now)
 {
+    if (!writing_) {
+        changedSinceFocus_ = true;
+    }
     const std::optional<QString> taken = accepted(now);
     if (taken && *taken == now) {
         textBefore_ = now;

@@ -256,6 +256,8 @@ void MainForm::createResultList()
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setUniformItemSizes(true);
+    // A row that does not fit is drawn smaller (fitRow): "50000…" would hide the number.
+    List1->setTextElideMode(Qt::ElideNone);
     for (std::size_t row = 0; row < mainFormDescription().rowCount; ++row) {
         List1->addItem(captionOf("List1"));
     }
@@ -517,6 +519,7 @@ void MainForm::layOut(double zoom, QPoint origin)
     rowSize_ = QSize(List1->contentsRect().width(), List1->contentsRect().height() / static_cast<int>(window.rowCount));
     for (int row = 0; row < List1->count(); ++row) {
         List1->item(row)->setSizeHint(rowSize_);
+        fitRow(List1->item(row));
     }
     const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom, codeOf(language_));
     for (std::size_t index = 0; index < pictures.size(); ++index) {
@@ -572,6 +575,11 @@ DecimalMark MainForm::decimalMark() const
     return language_.decimalMark();
 }
 
+bool MainForm::boundBeingEdited() const
+{
+    return Text2[0]->beingEdited() || Text2[1]->beingEdited();
+}
+
 void MainForm::setCaption(std::string_view name, Text caption)
 {
     auto* label = qobject_cast<QLabel*>(controlNamed(name));
@@ -619,6 +627,27 @@ void MainForm::showFailure(Text message)
     failureLabel_->setVisible(!shown.isEmpty());
 }
 
+// A row in the list's font, or in a smaller one where its number would not fit the row: a number
+// is never cut to another one.
+void MainForm::fitRow(QListWidgetItem* row) const
+{
+    // The style keeps a margin on either side of an item's text.
+    const int margins = 2 * (List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
+    const int room = rowSize_.width() - margins;
+    QFont font = List1->font();
+    row->setData(Qt::FontRole, QVariant());
+    // Font sizes are not exactly proportional to the text's width, so a few steps may be needed.
+    constexpr int kMostSteps = 4;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const double shrink = captionShrink(QFontMetricsF(font).horizontalAdvance(row->text()), room);
+        if (shrink >= 1.0) {
+            break;
+        }
+        font.setPointSizeF(font.pointSizeF() * shrink);
+        row->setFont(font);
+    }
+}
+
 BoundField* MainForm::boundField(int field) const
 {
     return Text2[boundFieldIndex(field)];
@@ -652,6 +681,7 @@ void MainForm::AppendRow(const std::string& text)
     const QSignalBlocker quiet(List1->selectionModel());
     auto* row = new QListWidgetItem(QString::fromStdString(text));
     row->setSizeHint(rowSize_);
+    fitRow(row);
     List1->addItem(row);
     if (List1->currentRow() != rollingRow_) {
         List1->setCurrentRow(rollingRow_);  // the last row, which the removal left without a row

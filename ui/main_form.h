@@ -15,6 +15,7 @@
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -53,6 +54,7 @@ public:
     void AppendRow(const std::string& text) override;
 
     DecimalMark decimalMark() const override;
+    bool boundBeingEdited() const override;
     void setCaption(std::string_view name, Text caption) override;
     void setControlVisible(std::string_view name, bool visible) override;
     void selectOption(int index) override;
@@ -89,6 +91,7 @@ private:
     void leaveFullScreen();
     void optionClicked(int index);
     BoundField* boundField(int field) const;
+    void fitRow(QListWidgetItem* row) const;
 
     const Language& language_;
 

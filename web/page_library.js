@@ -124,8 +124,17 @@ var PageLibrary = {
         if (!event.inputType.startsWith('insert') || event.isComposing) return;
         var inserted = event.data != null ? event.data
           : event.dataTransfer ? event.dataTransfer.getData('text/plain') : '';
+        var cleaned = page.cleanedInsert(inserted);
         var kept = field.value.length - (field.selectionEnd - field.selectionStart);
-        if (kept + inserted.length > limit) event.preventDefault();
+        if (cleaned !== inserted || kept + cleaned.length > limit) event.preventDefault();
+        // The cleaned text goes in as typing would, into the history that undo follows.
+        if (cleaned !== inserted && kept + cleaned.length <= limit) {
+          if (cleaned) {
+            document.execCommand('insertText', false, cleaned);
+          } else if (field.selectionEnd > field.selectionStart) {
+            document.execCommand('delete');
+          }
+        }
       });
       field.addEventListener('input', function (event) {
         if (event.inputType === 'historyUndo') {
@@ -137,6 +146,26 @@ var PageLibrary = {
           field.undone = 0;
         }
       });
+    },
+
+    // What a paste, a drop or a key puts into a bound, as the desktop's fields take it: without
+    // line breaks and invisible format characters (a direction mark would make "50" read as 0),
+    // and a text of more than one character without the blanks around it.
+    cleanedInsert: function (inserted) {
+      var cleaned = inserted.replace(/[\r\n\u2028\u2029\p{Cf}]/gu, '');
+      return inserted.length > 1 ? cleaned.trim() : cleaned;
+    },
+
+    // A pupil edits a field from the first change after it takes the focus until the focus leaves
+    // it (the window's too) or Enter is pressed; meanwhile the ticks leave both fields as they are.
+    trackEditing: function (field) {
+      field.editing = false;
+      var done = function () { field.editing = false; };
+      field.addEventListener('focus', done);
+      field.addEventListener('blur', done);
+      window.addEventListener('blur', done);
+      field.addEventListener('keydown', function (event) { if (event.key === 'Enter') done(); });
+      field.addEventListener('input', function () { field.editing = document.activeElement === field; });
     },
 
     forgetEdits: function (field) {
@@ -234,7 +263,10 @@ var PageLibrary = {
     element.style.height = height + 'px';
     if (background >= 0) element.style.background = page.colour(background);
     element.hidden = !visible;
-    if (typingLimit > 0) page.limitTyping(element, typingLimit);
+    if (typingLimit > 0) {
+      page.limitTyping(element, typingLimit);
+      page.trackEditing(element);
+    }
     if (HEAPU8[accessibleName]) element.setAttribute('aria-label', UTF8ToString(accessibleName));
     if (HEAPU8[labelFor]) element.htmlFor = UTF8ToString(labelFor);
     // An element of a control array passes its index, the digit of its name, to its handler.
@@ -351,6 +383,11 @@ var PageLibrary = {
     return page.copied(page.element('Text2(' + field + ')').value);
   },
 
+  page_bound_being_edited__deps: ['$page'],
+  page_bound_being_edited: function () {
+    return page.element('Text2(0)').editing || page.element('Text2(1)').editing;
+  },
+
   page_set_bound_text__deps: ['$page'],
   page_set_bound_text: function (field, text) {
     var control = page.element('Text2(' + field + ')');
@@ -367,10 +404,12 @@ var PageLibrary = {
   },
 
   page_append_row__deps: ['$page'],
+  // A row that does not fit is drawn smaller, as a caption is: a cut number would be another one.
   page_append_row: function (text) {
     var row = document.createElement('li');
     row.textContent = UTF8ToString(text);
     page.element('List1').appendChild(row);
+    page.fitCaption(row);
   },
 };
 

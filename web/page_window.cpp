@@ -29,6 +29,7 @@ void page_show_picture_of(int index, const char* description);
 void page_set_drawing(bool enabled, int milliseconds);
 void page_show_failure(const char* message, int colour);
 char* page_bound_text(int field);
+bool page_bound_being_edited();
 void page_set_bound_text(int field, const char* text);
 bool page_remove_first_row();
 void page_append_row(const char* text);
@@ -171,6 +172,11 @@ void PageWindow::AppendRow(const std::string& text)
 DecimalMark PageWindow::decimalMark() const
 {
     return language_->decimalMark();
+}
+
+bool PageWindow::boundBeingEdited() const
+{
+    return page_bound_being_edited();
 }
 
 // With the accessible name that the control's description gives it, in the same language.

@@ -30,6 +30,7 @@ public:
     void AppendRow(const std::string& text) override;
 
     DecimalMark decimalMark() const override;
+    bool boundBeingEdited() const override;
     void setCaption(std::string_view name, Text caption) override;
     void setControlVisible(std::string_view name, bool visible) override;
     void selectOption(int index) override;
