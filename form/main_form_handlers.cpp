@@ -2,14 +2,31 @@
 
 #include "form/window_description.h"
 
+#include <utility>
+
 namespace vornalit {
 
-MainFormHandlers::MainFormHandlers(FormControls& controls) : controls_(controls) {}
+MainFormHandlers::MainFormHandlers(FormControls& controls, Presets presets)
+    : controls_(controls), presets_(std::move(presets))
+{
+}
 
 void MainFormHandlers::Load()
 {
-    controls_.selectOption(0);
-    random_.reseed();
+    for (int field = 0; field < 2; ++field) {
+        if (const auto& text = presets_.bounds.at(static_cast<std::size_t>(field))) {
+            controls_.SetBoundText(field, *text);
+        }
+    }
+    controls_.selectOption(static_cast<int>(presets_.kind.value_or(IntervalKind::KindBelow)));
+    if (presets_.seed) {
+        random_.reseed(*presets_.seed);
+    } else {
+        random_.reseed();
+    }
+    if (presets_.paused) {
+        controls_.setDrawing(false);
+    }
 }
 
 void MainFormHandlers::Option1Click(int index)
@@ -59,6 +76,11 @@ void MainFormHandlers::LanguageChanged()
 IntervalKind MainFormHandlers::intervalKind() const
 {
     return intervalKind_;
+}
+
+const Presets& MainFormHandlers::presets() const
+{
+    return presets_;
 }
 
 }  // namespace vornalit

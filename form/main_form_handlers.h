@@ -3,6 +3,7 @@
 #include "core/drawing.h"
 #include "core/tick.h"
 #include "core/tick_failure.h"
+#include "form/presets.h"
 #include "runtime/convert.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
@@ -39,7 +40,9 @@ public:
 // and each tick of the timer.
 class MainFormHandlers {
 public:
-    explicit MainFormHandlers(FormControls& controls);
+    // The presets change what Load does: the kind it chooses, the bounds' texts, the seed, a
+    // paused start. Without them Load does as ever.
+    explicit MainFormHandlers(FormControls& controls, Presets presets = {});
 
     void Load();
     void Option1Click(int index);
@@ -50,11 +53,13 @@ public:
     void LanguageChanged();
 
     IntervalKind intervalKind() const;
+    const Presets& presets() const;
 
 private:
     void ShowBoundFields();
 
     FormControls& controls_;
+    Presets presets_;
     IntervalKind intervalKind_ = IntervalKind::KindBelow;
     FailureLine failureLine_;
     Text shownFailure_;

@@ -28,4 +28,9 @@ void RandomGenerator::reseed()
     engine_.seed(seeds);
 }
 
+void RandomGenerator::reseed(std::uint32_t seed)
+{
+    engine_.seed(seed);
+}
+
 }  // namespace vornalit

@@ -21,6 +21,8 @@ public:
 
     // Seeds from the system's entropy source mixed with the clock.
     void reseed();
+    // Seeds with the seed given: the same seed draws the same sequence on every machine.
+    void reseed(std::uint32_t seed);
 
 private:
     std::mt19937 engine_;

@@ -40,12 +40,13 @@ class BusCase(unittest.TestCase):
     """The program in a session of the class's language, and a screen reader's view of it."""
     SESSION = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}  # no language: Bulgarian
     APPLICATION = "Ворналит"
+    ARGUMENTS = []
 
     @classmethod
     def setUpClass(cls):
         # What a screen reader that is running tells Qt through the bus.
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", **cls.SESSION)
-        cls.program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.program = subprocess.Popen([PROGRAM, *cls.ARGUMENTS], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         import pyatspi  # only once the bus is there
         cls.atspi = pyatspi
         cls.frame = cls.find_frame()
@@ -259,6 +260,29 @@ class InAnEnglishSession(BusCase):
                          "The numbers below the bound are allowed.")
         heard = self.showing_events(1.8, lambda: self.type_into(self.control("text", "bound"), ""))
         self.assertEqual(heard, [(1, "The bound must be at least 1.")])
+
+
+class WithPresetsOnTheCommandLine(BusCase):
+    """The set-up of the seeded table's row of "between", which the page and the core draw too."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeded_sequences.txt"), encoding="utf-8") as table:
+        KIND, FIRST, SECOND, SEED, NUMBERS = next((*row.split(":")[0].split(), row.split(":")[1].split())
+                                                  for row in table if row.startswith("between "))
+    ARGUMENTS = ["--kind=" + KIND, "--lower=" + FIRST, "--upper=" + SECOND, "--seed=" + SEED, "--paused"]
+
+    def test_the_window_starts_set_up_and_paused_and_draws_the_seeded_numbers(self):
+        self.assertTrue(self.control("radio button", "Между граници").getState().contains(self.atspi.STATE_CHECKED))
+        for name, text in (("Долна граница", self.FIRST), ("Горна граница", self.SECOND)):
+            self.assertEqual(self.control("text", name).queryText().getText(0, -1), text)
+        listed = self.control("list", "Изтеглени числа")
+        rows = lambda: [listed.getChildAtIndex(index).name for index in range(listed.childCount)]
+        time.sleep(1.1)
+        self.assertEqual(rows(), [" "] * 7, "a paused start draws nothing")
+        self.act(self.control("push button", "Изведи числа"), "Press")
+        time.sleep(2.2)
+        self.act(self.control("push button", "Пауза"), "Press")
+        drawn = [row for row in rows() if row != " "]
+        self.assertGreaterEqual(len(drawn), 3)
+        self.assertEqual(drawn, self.NUMBERS[:len(drawn)])
 
 
 if __name__ == "__main__":

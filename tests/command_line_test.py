@@ -50,6 +50,35 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertEqual(len(lines), 1, lines)
                 self.assertTrue(lines[0].startswith("vornalit: no catalogue for the language"), lines[0])
 
+    def test_a_bad_or_unknown_option_is_named_in_one_line_and_the_window_opens(self):
+        for options, starts in ((["--kind=sideways"], "vornalit: the kind \"sideways\""),
+                                (["--bound=1234"], "vornalit: the bound \"1234\" is longer"),
+                                (["--upper=abc"], "vornalit: the bound \"abc\" is not a number"),
+                                (["--seed=-3"], "vornalit: the seed \"-3\""),
+                                (["--seed=2.5"], "vornalit: the seed \"2.5\""),
+                                (["--kind=below", "--kind=above"], "vornalit: kind is given more than once"),
+                                (["--bound=1", "--lower=2"], "vornalit: bound is given more than once"),
+                                (["--zoom=110"], "vornalit: --zoom takes one of the zoom steps"),
+                                (["--kind=\x1b[2J<b>"], "vornalit: the kind \"\\x1b[2J<b>\""),
+                                (["--bound=../.."], "vornalit: the bound \"../..\" is longer"),
+                                (["--sideways"], "vornalit: there is no option \"sideways\"; it is left out")):
+            with self.subTest(options=options):
+                program = subprocess.Popen([PROGRAM, *options], env=dict(NO_DISPLAY, QT_QPA_PLATFORM="offscreen"),
+                                           stderr=subprocess.PIPE, text=True)
+                try:
+                    self.assertRaises(subprocess.TimeoutExpired, program.wait, 1.5)  # the window stays open
+                finally:
+                    program.kill()
+                lines = [line for line in program.stderr.read().splitlines() if not line.startswith("QStandardPaths:")]
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith(starts), lines[0])
+
+    def test_help_lists_the_presets(self):
+        listed = run("--help").stdout
+        for option in ("--kind <KIND>", "--bound, --lower <TEXT>", "--upper <TEXT>", "--seed <N>", "--paused",
+                       "--zoom <PERCENT>", "--full-screen"):
+            self.assertIn(option, listed)
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])

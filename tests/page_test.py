@@ -72,7 +72,7 @@ class PageCase(unittest.TestCase):
         """The page's copy opened in the browser, once its window is up."""
         browser.get("file://" + os.path.join(self.folder, "vornalit.html") + query)
         WebDriverWait(browser, 10).until(
-            lambda driver: driver.execute_script("return !!document.querySelector('#Option1\\\\(0\\\\) input:checked')"))
+            lambda driver: driver.execute_script("return !!document.querySelector('#Frame1 input:checked')"))
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
@@ -660,6 +660,81 @@ class PageLanguages(PageCase):
             self.assertGreaterEqual(tools["top"], form["bottom"], "below the window, covering none of it")
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def seeded_sequences():
+    """The table that every face draws from: (kind, first field, second field, seed, numbers)."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeded_sequences.txt"), encoding="utf-8") as table:
+        for line in table:
+            if line.strip() and not line.startswith("#"):
+                presets, numbers = line.split(":")
+                yield (*presets.split(), numbers.split())
+
+
+class PagePresets(PageCase):
+    KINDS = ["below", "above", "between", "outside"]
+
+    def checked_kind(self):
+        return self.js("return [...document.querySelectorAll('#Frame1 input')].findIndex(radio => radio.checked)")
+
+    def warnings(self):
+        return [entry["message"] for entry in self.driver.get_log("browser")]
+
+    def test_the_address_sets_up_the_kind_the_bounds_the_seed_and_a_paused_start(self):
+        for kind, first, second, seed, numbers in seeded_sequences():
+            name = "lower" if self.KINDS.index(kind) >= 2 else "bound"
+            self.open_in(self.driver, "?kind=%s&%s=%s&upper=%s&seed=%s&paused=1" % (kind, name, first, second, seed))
+            self.assertEqual(self.checked_kind(), self.KINDS.index(kind))
+            self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), (first, second))
+            time.sleep(1.1)
+            self.assertEqual(self.rows(), [" "] * 7, "a paused start draws nothing")
+            drawn = []
+            for _ in numbers:
+                self.tick()
+                drawn.append(self.rows()[-1])
+            self.assertEqual(drawn, numbers, kind)
+            self.assertEqual(self.warnings(), [])
+
+    def test_bad_presets_keep_their_defaults_and_say_so_on_the_console(self):
+        for query, lines in (("?kind=sideways", 1), ("?bound=1234", 1), ("?upper=12345", 1), ("?bound=abc", 1),
+                             ("?seed=-1", 1), ("?seed=1.5", 1), ("?kind=above&kind=below", 1), ("?bound=&upper=7", 0),
+                             ("?bound=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E", 1), ("?upper=..%2F..", 1),
+                             ("?kind=%3Cb%3E&paused=yes", 2)):
+            self.open_in(self.driver, query)
+            logged = self.warnings()
+            self.assertEqual(len(logged), lines, (query, logged))
+            self.assertTrue(all("its default stands" in line for line in logged), logged)
+            self.assertNotIn("SEVERE", " ".join(logged))
+            self.assertEqual(self.checked_kind(), 0, query)
+            self.assertIn(self.text("Text2(0)"), ("50", ""), query)
+            self.assertIn(self.text("Text2(1)"), ("500", "7"), query)
+            self.assertEqual(self.js("return document.querySelectorAll('img[src=x]').length"), 0)
+
+    def test_without_presets_nothing_changes_and_the_address_stays(self):
+        self.assertEqual(self.checked_kind(), 0)
+        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("50", "500"))
+        WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != " ")
+        self.assertEqual(self.js("return location.search"), "")
+
+    def test_the_address_follows_the_window_and_a_reload_keeps_it(self):
+        self.open_in(self.driver, "?seed=7")
+        self.click_option(2)
+        self.type_into("Text2(0)", "10")
+        self.type_into("Text2(1)", "20")
+        self.pause()
+        address = lambda: self.js("return location.search")
+        WebDriverWait(self.driver, 3).until(
+            lambda driver: address() == "?kind=between&lower=10&upper=20&seed=7&paused=1&lang=bg", address())
+        chooser = self.element("Language")
+        chooser.click()
+        chooser.find_element(By.CSS_SELECTOR, "option[value=en]").click()
+        WebDriverWait(self.driver, 3).until(lambda driver: address().endswith("&lang=en"), address())
+        self.driver.refresh()
+        WebDriverWait(self.driver, 10).until(lambda driver: self.checked_kind() == 2)
+        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("10", "20"))
+        self.assertEqual(self.js("return document.documentElement.lang"), "en")
+        time.sleep(1.1)
+        self.assertEqual(self.rows(), [" "] * 7, "still paused")
 
 
 class PageSoak(PageCase):

@@ -78,6 +78,20 @@ class UnderOpenbox(unittest.TestCase):
         subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "remove,fullscreen"], check=True)
         self.assertTrue(wait_for(lambda: not self.full_screen() and self.size() == (481, 424)), self.size())
 
+    def test_the_window_opens_at_the_zoom_or_full_screen_that_the_command_line_asks_for(self):
+        for options, size in ((["--zoom=150"], (722, 636)), (["--full-screen"], SCREEN)):
+            program = subprocess.Popen([PROGRAM, *options, "--kind=above"], env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.assertTrue(wait_for(lambda: len(output("xdotool", "search", "--name", "Математика").split()) == 2))
+                window = [found for found in output("xdotool", "search", "--name", "Математика").split()
+                          if found != self.window][0]
+                geometry = lambda: tuple(int(number) for number in output("xdotool", "getwindowgeometry", window)
+                                         .splitlines()[-1].split()[-1].split("x"))
+                self.assertTrue(wait_for(lambda: geometry() == size), (options, geometry()))
+            finally:
+                stop(program)
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])

@@ -1,5 +1,7 @@
 #include "core/tick.h"
+#include "form/presets.h"
 #include "tests/scripted_random.h"
+#include "tests/seeded_sequences.h"
 #include "form/build_settings.h"
 #include "ui/main_form.h"
 #include "form/task_texts.h"
@@ -712,4 +714,37 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
     QTest::keyClick(field(0), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
     EXPECT_TRUE(QTest::qWaitFor([this] { return form.size() == QSize(601, 530); }));
+}
+
+TEST(WindowWithPresets, StartsWithTheKindTheBoundsAndTheSeedAndPausedWhenAsked)
+{
+    for (const SeededSequence& expected : seededSequences()) {
+        std::vector<std::string> complaints;
+        const Presets presets = readPresets({{"kind", expected.kind},
+                                             {"lower", expected.first},
+                                             {"upper", expected.second},
+                                             {"seed", std::to_string(expected.seed)},
+                                             {"paused", "1"}},
+                                            complaints);
+        ASSERT_TRUE(complaints.empty()) << complaints.front();
+        MainForm form(originalLanguage(), presets);
+        EXPECT_EQ(form.intervalKind(), presets.kind);
+        EXPECT_EQ(form.GetBoundText(0), expected.first);
+        EXPECT_EQ(form.GetBoundText(1), expected.second);
+        EXPECT_FALSE(form.findChild<QTimer*>()->isActive()) << "a paused start";
+        auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
+        std::vector<std::string> drawn;
+        for (std::size_t tick = 0; tick < expected.numbers.size(); ++tick) {
+            form.drawNextNumber();
+            drawn.push_back(list->item(list->count() - 1)->text().toStdString());
+        }
+        EXPECT_EQ(drawn, expected.numbers) << expected.kind;
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1(0)")), Qt::LeftButton);
+        EXPECT_TRUE(form.findChild<QTimer*>()->isActive()) << "Изведи числа starts it";
+    }
+    MainForm usual;
+    EXPECT_EQ(usual.intervalKind(), IntervalKind::KindBelow);
+    EXPECT_EQ(usual.GetBoundText(0), "50");
+    EXPECT_EQ(usual.GetBoundText(1), "500");
+    EXPECT_TRUE(usual.findChild<QTimer*>()->isActive()) << "without presets nothing changes";
 }

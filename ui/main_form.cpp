@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vornalit {
 
@@ -156,10 +157,10 @@ QPlainTextEdit* lockedText(const QString& lines, QWidget* parent)
 
 }  // namespace
 
-MainForm::MainForm(const Language& language, QWidget* parent)
+MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      language_(language)
+      language_(language), handlers_(*this, std::move(presets))
 {
     const WindowDescription& window = mainFormDescription();
     installAccessibleRoles(inLanguage(window.programName));

@@ -33,8 +33,8 @@ class MainForm : public QWidget, public FormControls {
     Q_OBJECT
 
 public:
-    // The window in the language, Bulgarian unless told otherwise.
-    explicit MainForm(const Language& language = originalLanguage(), QWidget* parent = nullptr);
+    // The window in the language, Bulgarian unless told otherwise, set up as the presets say.
+    explicit MainForm(const Language& language = originalLanguage(), Presets presets = {}, QWidget* parent = nullptr);
 
     IntervalKind intervalKind() const;
     // One tick of the timer.
@@ -117,7 +117,7 @@ private:
     bool fullScreen_ = false;
     QShortcut* leaveFullScreen_ = nullptr;
 
-    MainFormHandlers handlers_{*this};
+    MainFormHandlers handlers_;
 };
 
 }  // namespace vornalit

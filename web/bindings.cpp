@@ -16,24 +16,35 @@ vornalit::PageWindow& window()
 
 extern "C" {
 
+// After each event the address follows the window's set-up.
 EMSCRIPTEN_KEEPALIVE void vornalit_option_click(int index)
 {
     window().handlers().Option1Click(index);
+    window().rememberSetUp();
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_command_click(int index)
 {
     window().handlers().Command1Click(index);
+    window().rememberSetUp();
 }
 
+// A tick may write the bounds back in order.
 EMSCRIPTEN_KEEPALIVE void vornalit_timer_tick()
 {
     window().handlers().Timer1Tick();
+    window().rememberSetUp();
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_choose_language(const char* code)
 {
     window().setLanguage(code);
+    window().rememberSetUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited()
+{
+    window().rememberSetUp();
 }
 
 }

@@ -7,6 +7,8 @@ var PageLibrary = {
   $page: {
     elements: {},
     timer: 0,
+    addressTimer: 0,
+    wantedAddress: '',
     formSize: null,  // the window's own size, which the page need not lay out to know
 
     element: function (name) {
@@ -165,7 +167,10 @@ var PageLibrary = {
       field.addEventListener('blur', done);
       window.addEventListener('blur', done);
       field.addEventListener('keydown', function (event) { if (event.key === 'Enter') done(); });
-      field.addEventListener('input', function () { field.editing = document.activeElement === field; });
+      field.addEventListener('input', function () {
+        field.editing = document.activeElement === field;
+        _vornalit_bound_edited();
+      });
     },
 
     forgetEdits: function (field) {
@@ -289,6 +294,28 @@ var PageLibrary = {
   page_wanted_languages: function () {
     var asked = new URLSearchParams(location.search).get('lang');
     return page.copied((asked !== null ? [asked] : navigator.languages || [navigator.language || '']).join(','));
+  },
+
+  page_address_query__deps: ['$page'],
+  page_address_query: function () {
+    return page.copied(location.search);
+  },
+
+  // The set-up as the address's query, its fragment kept: a copy of it or a reload sets up the same.
+  // The address changes at most four times a second, the last set-up winning: browsers stop a page
+  // that rewrites its address faster, as ticks and quick clicks could.
+  page_replace_address__deps: ['$page'],
+  page_replace_address: function (query) {
+    page.wantedAddress = UTF8ToString(query);
+    if (page.addressTimer) return;
+    page.addressTimer = setTimeout(function () {
+      page.addressTimer = 0;
+      history.replaceState(history.state, '', page.wantedAddress + location.hash);
+    }, 250);
+  },
+
+  page_warn: function (message) {
+    console.warn('Vornalit: ' + UTF8ToString(message));
   },
 
   // One language of the chooser, named in itself and marked as being in it.

@@ -2,12 +2,15 @@
 
 #include "core/tick.h"
 #include "form/build_settings.h"
+#include "form/presets.h"
 #include "form/window_description.h"
 #include "runtime/error.h"
 #include "web/page_texts.h"
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // What page_library.js gives the C++ side: texts pass as UTF-8, and a text that the page gives
 // back is allocated with malloc for the caller to free.
@@ -18,6 +21,9 @@ void page_create_control(const char* name, const char* kind, const char* contain
                          int height, const char* caption, int background, bool visible, int typingLimit,
                          const char* accessibleName, const char* labelFor);
 char* page_wanted_languages();
+char* page_address_query();
+void page_replace_address(const char* query);
+void page_warn(const char* message);
 void page_add_language(const char* code, const char* ownName);
 void page_set_language(const char* code, const char* caption, const char* fullScreen, const char* chooser);
 void page_set_text(const char* name, const char* caption, const char* accessibleName);
@@ -80,9 +86,21 @@ const char* kindName(ControlKind kind)
     return "";
 }
 
+// The presets of the page's address; each bad one is left out with a line on the console.
+Presets addressPresets()
+{
+    std::vector<std::string> complaints;
+    Presets presets = readPresets(queryPairs(takenText(page_address_query())), complaints);
+    for (const std::string& complaint : complaints) {
+        page_warn((complaint + "; its default stands").c_str());
+    }
+    return presets;
+}
+
 }  // namespace
 
-PageWindow::PageWindow() : language_(&preferredLanguage(takenText(page_wanted_languages())))
+PageWindow::PageWindow()
+    : language_(&preferredLanguage(takenText(page_wanted_languages()))), handlers_(*this, addressPresets())
 {
     const WindowDescription& window = mainFormDescription();
     std::string families;
@@ -114,6 +132,7 @@ PageWindow::PageWindow() : language_(&preferredLanguage(takenText(page_wanted_la
 
 void PageWindow::show()
 {
+    rememberedSetUp_ = setUpQuery();  // an address that the reader did not change stays as it was
     page_focus("Text1(0)");
 }
 
@@ -204,7 +223,23 @@ void PageWindow::showPictureOf(int index)
 
 void PageWindow::setDrawing(bool enabled)
 {
+    drawing_ = enabled;
     page_set_drawing(enabled, mainFormDescription().tickMilliseconds);
+}
+
+std::string PageWindow::setUpQuery() const
+{
+    return presetsQuery(handlers_.intervalKind(), {GetBoundText(0), GetBoundText(1)}, handlers_.presets().seed,
+                        !drawing_, language_->code());
+}
+
+void PageWindow::rememberSetUp()
+{
+    std::string query = setUpQuery();
+    if (query != rememberedSetUp_) {
+        page_replace_address(query.c_str());
+        rememberedSetUp_ = std::move(query);
+    }
 }
 
 void PageWindow::showFailure(Text message)

@@ -13,7 +13,9 @@ namespace vornalit {
 // on the page's own fields and list (the page is the TickHost, as the desktop window is).
 class PageWindow final : public FormControls {
 public:
-    PageWindow();  // builds the page's window from the window description, in the reader's language
+    // Builds the page's window from the window description, in the reader's language, set up as
+    // the presets in its address say.
+    PageWindow();
 
     // Once the window has loaded: the focus goes to the task statement.
     void show();
@@ -23,6 +25,10 @@ public:
     // Every text of the page in the language of the code given, the original for an unknown one;
     // the kind, the bounds, the rows and the drawing stay as they are.
     void setLanguage(std::string_view code);
+
+    // The address names the window's set-up once it differs from the set-up at the start, so that
+    // a copy of the address or a reload sets up the same window; called after every event.
+    void rememberSetUp();
 
     std::string GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
@@ -40,9 +46,12 @@ public:
 
 private:
     void showLanguage();
+    std::string setUpQuery() const;
 
     const Language* language_;
-    MainFormHandlers handlers_{*this};
+    MainFormHandlers handlers_;
+    bool drawing_ = true;
+    std::string rememberedSetUp_;
 };
 
 }  // namespace vornalit

@@ -1,0 +1,272 @@
+#include "form/presets.h"
+
+#include "form/window_description.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace vornalit {
+
+namespace {
+
+constexpr std::array<IntervalKind, 4> kKinds = {IntervalKind::KindBelow, IntervalKind::KindAbove,
+                                                IntervalKind::KindBetween, IntervalKind::KindOutside};
+
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view value)
+{
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string shown = "\"";
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            shown += c;
+        } else {
+            shown += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
+        }
+    }
+    return shown + "\"";
+}
+
+namespace {
+
+// A whole run of digits from the start; how many.
+std::size_t digitsAt(std::string_view text, std::size_t from)
+{
+    std::size_t end = from;
+    while (end < text.size() && isDigit(text[end])) {
+        ++end;
+    }
+    return end - from;
+}
+
+// Whether the text is a number and nothing else, as a pupil types one: a sign, digits with at
+// most one decimal mark of either kind, an exponent.
+bool isWholeNumberText(std::string_view text)
+{
+    std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+    std::size_t digits = digitsAt(text, at);
+    at += digits;
+    if (at < text.size() && (text[at] == ',' || text[at] == '.')) {
+        const std::size_t fraction = digitsAt(text, at + 1);
+        digits += fraction;
+        at += 1 + fraction;
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        at += at < text.size() && (text[at] == '+' || text[at] == '-') ? 1 : 0;
+        const std::size_t exponent = digitsAt(text, at);
+        if (exponent == 0) {
+            return false;
+        }
+        at += exponent;
+    }
+    return at == text.size();
+}
+
+std::optional<IntervalKind> kindNamed(std::string_view name)
+{
+    const auto* found = std::find_if(kKinds.begin(), kKinds.end(), [name](IntervalKind kind) { return kindName(kind) == name; });
+    return found != kKinds.end() ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<std::uint32_t> seedNamed(std::string_view text)
+{
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || !isDigit(text.front()) || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
+// The field that a bound preset fills: "bound" and "lower" are two names of the first.
+std::optional<int> boundFieldNamed(std::string_view name)
+{
+    if (name == "bound" || name == "lower") {
+        return 0;
+    }
+    if (name == "upper") {
+        return 1;
+    }
+    return std::nullopt;
+}
+
+// A name that stands for the same preset as another counts as that one when names repeat.
+std::string presetOf(std::string_view name)
+{
+    return name == "bound" ? "lower" : std::string(name);
+}
+
+bool isPresetName(std::string_view name)
+{
+    return name == "kind" || name == "lower" || name == "upper" || name == "seed" || name == "paused";
+}
+
+void read(Presets& presets, const GivenPreset& preset, std::vector<std::string>& complaints)
+{
+    const auto& [name, value] = preset;
+    if (name == "kind") {
+        presets.kind = kindNamed(value);
+        if (!presets.kind) {
+            complaints.push_back("the kind " + quoted(value) + " is none of below, above, between, outside");
+        }
+    } else if (const std::optional<int> field = boundFieldNamed(name)) {
+        const int limit = describedControl(indexedName("Text2", *field)).typingLimit;
+        if (value.size() > static_cast<std::size_t>(limit)) {
+            complaints.push_back("the bound " + quoted(value) + " is longer than its field's " + std::to_string(limit) +
+                                 " characters");
+        } else if (!value.empty() && !isWholeNumberText(value)) {
+            complaints.push_back("the bound " + quoted(value) + " is not a number");
+        } else {
+            presets.bounds.at(static_cast<std::size_t>(*field)) = value;
+        }
+    } else if (name == "seed") {
+        presets.seed = seedNamed(value);
+        if (!presets.seed) {
+            complaints.push_back("the seed " + quoted(value) + " is not a whole number from 0 to " +
+                                 std::to_string(std::numeric_limits<std::uint32_t>::max()));
+        }
+    } else if (name == "paused") {
+        if (value != "1" && value != "0") {
+            complaints.push_back("paused is 1 or 0, not " + quoted(value));
+        }
+        presets.paused = value == "1";
+    }
+}
+
+int hexDigit(char c)
+{
+    if (isDigit(c)) {
+        return c - '0';
+    }
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// "%3C" and "+" decoded; a "%" without two hex digits stays as it is.
+std::string decoded(std::string_view encoded)
+{
+    std::string text;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        if (encoded[at] == '+') {
+            text += ' ';
+        } else if (encoded[at] == '%' && at + 2 < encoded.size() && hexDigit(encoded[at + 1]) >= 0 &&
+                   hexDigit(encoded[at + 2]) >= 0) {
+            text += static_cast<char>(hexDigit(encoded[at + 1]) * 16 + hexDigit(encoded[at + 2]));
+            at += 2;
+        } else {
+            text += encoded[at];
+        }
+    }
+    return text;
+}
+
+// Letters, digits and the marks that a query keeps as they are; everything else as %XX.
+std::string encoded(std::string_view text)
+{
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string code;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || std::string_view("-._~,").find(c) != std::string_view::npos) {
+            code += c;
+        } else {
+            code += {'%', kHex[byte >> 4U], kHex[byte & 0xfU]};
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
+std::string_view kindName(IntervalKind kind)
+{
+    switch (kind) {
+    case IntervalKind::KindBelow:
+        return "below";
+    case IntervalKind::KindAbove:
+        return "above";
+    case IntervalKind::KindBetween:
+        return "between";
+    case IntervalKind::KindOutside:
+        return "outside";
+    }
+    return "";
+}
+
+Presets readPresets(const std::vector<GivenPreset>& given, std::vector<std::string>& complaints)
+{
+    std::map<std::string, int> times;
+    for (const auto& [name, value] : given) {
+        ++times[presetOf(name)];
+    }
+    Presets presets;
+    std::set<std::string> repeatsTold;
+    for (const GivenPreset& preset : given) {
+        const std::string name = presetOf(preset.first);
+        if (times[name] == 1) {
+            read(presets, preset, complaints);
+        } else if (isPresetName(name) && repeatsTold.insert(name).second) {
+            complaints.push_back(preset.first + " is given more than once");
+        }
+    }
+    return presets;
+}
+
+std::vector<GivenPreset> queryPairs(std::string_view query)
+{
+    if (query.starts_with('?')) {
+        query.remove_prefix(1);
+    }
+    std::vector<GivenPreset> pairs;
+    while (!query.empty()) {
+        const std::string_view pair = query.substr(0, query.find('&'));
+        query.remove_prefix(std::min(query.size(), pair.size() + 1));
+        if (pair.empty()) {
+            continue;
+        }
+        const std::size_t equals = pair.find('=');
+        pairs.emplace_back(decoded(pair.substr(0, equals)),
+                           equals == std::string_view::npos ? std::string() : decoded(pair.substr(equals + 1)));
+    }
+    return pairs;
+}
+
+std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds,
+                         std::optional<std::uint32_t> seed, bool paused, std::string_view language)
+{
+    std::string query = "?kind=" + std::string(kindName(kind));
+    const std::array<std::string_view, 2> names = {hasTwoBounds(kind) ? "lower" : "bound", "upper"};
+    for (std::size_t field = 0; field < bounds.size(); ++field) {
+        // A text that a preset would refuse (a long one that a tick wrote back) is left out.
+        std::vector<std::string> refused;
+        readPresets({{std::string(names.at(field)), bounds.at(field)}}, refused);
+        if (refused.empty()) {
+            query += "&" + std::string(names.at(field)) + "=" + encoded(bounds.at(field));
+        }
+    }
+    if (seed) {
+        query += "&seed=" + std::to_string(*seed);
+    }
+    if (paused) {
+        query += "&paused=1";
+    }
+    return query + "&lang=" + encoded(language);
+}
+
+}  // namespace vornalit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/drawing.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The set-up that a teacher gives the window from a command line or the page's address: the kind,
+// the bounds, a seed that every device draws the same numbers from, a paused start. Both faces
+// read them by the same names and the same rules.
+namespace vornalit {
+
+struct Presets {
+    std::optional<IntervalKind> kind;                  // Load chooses it instead of the first
+    std::array<std::optional<std::string>, 2> bounds;  // the fields' texts instead of "50" and "500"
+    std::optional<std::uint32_t> seed;                 // Load seeds with it instead of the clock
+    bool paused = false;                               // the drawing waits for "Изведи числа"
+};
+
+// One preset as given: "kind" and "below", say. The page gives the names of its address, the
+// desktop the names of its options.
+using GivenPreset = std::pair<std::string, std::string>;
+
+// The presets read from those given. A bad value (an unknown kind, a bound that a pupil could not
+// have typed, a seed that is not a whole number, a name given twice) leaves that preset at its
+// default, and one line in the complaints says why (the host adds that the default stands); names
+// that are no presets' are left alone.
+Presets readPresets(const std::vector<GivenPreset>& given, std::vector<std::string>& complaints);
+
+// The value as a complaint quotes it: what is not printable ASCII shows as \xNN, so that nothing
+// a link or a command line brings can steer a terminal or a console.
+std::string quoted(std::string_view value);
+
+// The name-value pairs of an address's query ("?kind=between&lower=10"), decoded.
+std::vector<GivenPreset> queryPairs(std::string_view query);
+
+// "below", "above", "between", "outside".
+std::string_view kindName(IntervalKind kind);
+
+// The query that gives the window's set-up back: the kind, the bound texts that a preset would
+// take, the seed given at the start, a paused start and the language; every value encoded.
+std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds,
+                         std::optional<std::uint32_t> seed, bool paused, std::string_view language);
+
+}  // namespace vornalit

@@ -1,0 +1,105 @@
+#include "core/plain_tick_host.h"
+#include "core/tick.h"
+#include "form/presets.h"
+#include "runtime/random.h"
+#include "tests/seeded_sequences.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vornalit;
+
+TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
+{
+    struct Case {
+        const char* name;
+        std::vector<GivenPreset> given;
+        std::optional<IntervalKind> kind;
+        std::optional<std::string> first;
+        std::optional<std::string> second;
+        std::optional<std::uint32_t> seed;
+        bool paused;
+        std::size_t complaints;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, {}, {}, {}, false, 0},
+        {"all of them", {{"kind", "between"}, {"lower", "10"}, {"upper", "2,5"}, {"seed", "4294967295"}, {"paused", "1"}},
+         IntervalKind::KindBetween, "10", "2,5", 4294967295U, true, 0},
+        {"bound names the first field", {{"kind", "above"}, {"bound", "-7"}}, IntervalKind::KindAbove, "-7", {}, {}, false, 0},
+        {"an empty bound, as a pupil may leave it", {{"bound", ""}}, {}, "", {}, {}, false, 0},
+        {"numbers as a pupil types them", {{"bound", "1e9"}, {"upper", ".5E3"}}, {}, "1e9", ".5E3", {}, false, 0},
+        {"names that are no presets'", {{"lang", "en"}, {"x", "1"}}, {}, {}, {}, {}, false, 0},
+        {"an unknown kind", {{"kind", "Between"}}, {}, {}, {}, {}, false, 1},
+        {"a bound over its limit", {{"bound", "1234"}, {"upper", "12345"}}, {}, {}, {}, {}, false, 2},
+        {"letters", {{"bound", "abc"}, {"seed", "abc"}}, {}, {}, {}, {}, false, 2},
+        {"a number and more", {{"bound", "5x"}, {"upper", "1e"}}, {}, {}, {}, {}, false, 2},
+        {"a negative seed", {{"seed", "-1"}}, {}, {}, {}, {}, false, 1},
+        {"a fractional seed", {{"seed", "1.5"}}, {}, {}, {}, {}, false, 1},
+        {"a seed beyond 32 bits", {{"seed", "4294967296"}}, {}, {}, {}, {}, false, 1},
+        {"an empty seed", {{"seed", ""}}, {}, {}, {}, {}, false, 1},
+        {"paused, but not 1", {{"paused", "yes"}}, {}, {}, {}, {}, false, 1},
+        {"repeated keys", {{"kind", "below"}, {"kind", "above"}, {"bound", "1"}, {"lower", "2"}}, {}, {}, {}, {}, false, 2},
+        {"markup", {{"kind", "<script>"}, {"bound", "<b>"}}, {}, {}, {}, {}, false, 2},
+        {"a path", {{"bound", "../"}, {"upper", "/etc"}}, {}, {}, {}, {}, false, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> complaints;
+        const Presets presets = readPresets(c.given, complaints);
+        EXPECT_EQ(presets.kind, c.kind) << c.name;
+        EXPECT_EQ(presets.bounds[0], c.first) << c.name;
+        EXPECT_EQ(presets.bounds[1], c.second) << c.name;
+        EXPECT_EQ(presets.seed, c.seed) << c.name;
+        EXPECT_EQ(presets.paused, c.paused) << c.name;
+        EXPECT_EQ(complaints.size(), c.complaints) << c.name;
+    }
+}
+
+TEST(Presets, ComplaintsQuoteWhatTheyWereGivenAsPlainText)
+{
+    std::vector<std::string> complaints;
+    readPresets({{"kind", "\x1b[2J\"<b>"}}, complaints);
+    ASSERT_EQ(complaints.size(), 1U);
+    EXPECT_EQ(complaints[0], "the kind \"\\x1b[2J\\x22<b>\" is none of below, above, between, outside");
+}
+
+TEST(Presets, TheAddressGivesThemAndTakesThemBack)
+{
+    EXPECT_EQ(queryPairs("?kind=between&lower=2%2C5&upper=+1&&flag&x=%zz"),
+              (std::vector<GivenPreset>{{"kind", "between"}, {"lower", "2,5"}, {"upper", " 1"}, {"flag", ""}, {"x", "%zz"}}));
+
+    const std::string query = presetsQuery(IntervalKind::KindBetween, {"2,5", "-10"}, 42U, true, "en");
+    EXPECT_EQ(query, "?kind=between&lower=2,5&upper=-10&seed=42&paused=1&lang=en");
+    EXPECT_EQ(presetsQuery(IntervalKind::KindBelow, {"50", "1000000000"}, std::nullopt, false, "bg"),
+              "?kind=below&bound=50&lang=bg")
+        << "a long text that a tick wrote is left out, as a preset would refuse it";
+
+    std::vector<std::string> complaints;
+    const Presets back = readPresets(queryPairs(query), complaints);
+    EXPECT_TRUE(complaints.empty());
+    EXPECT_EQ(back.kind, IntervalKind::KindBetween);
+    EXPECT_EQ(back.bounds[0], "2,5");
+    EXPECT_EQ(back.bounds[1], "-10");
+    EXPECT_EQ(back.seed, 42U);
+    EXPECT_TRUE(back.paused);
+}
+
+// The property that every face relies on: the same seed and presets draw the same numbers.
+TEST(Presets, OneSeedDrawsOneSequence)
+{
+    for (const SeededSequence& expected : seededSequences()) {
+        std::vector<std::string> complaints;
+        const Presets presets = readPresets({{"kind", expected.kind}}, complaints);
+        ASSERT_TRUE(presets.kind) << expected.kind;
+        PlainTickHost host(expected.first, expected.second);
+        RandomGenerator random;
+        random.reseed(expected.seed);
+        std::vector<std::string> drawn;
+        for (int tick = 0; tick < 20; ++tick) {
+            RunTick(host, *presets.kind, random);
+            drawn.push_back(host.rows().rows().back());
+        }
+        EXPECT_EQ(drawn, expected.numbers) << expected.kind << " " << expected.seed << ": " << testing::PrintToString(drawn);
+    }
+}
