@@ -7,8 +7,6 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
-#include <map>
-#include <set>
 
 namespace vornalit {
 
@@ -211,18 +209,18 @@ std::string_view kindName(IntervalKind kind)
 
 Presets readPresets(const std::vector<GivenPreset>& given, std::vector<std::string>& complaints)
 {
-    std::map<std::string, int> times;
-    for (const auto& [name, value] : given) {
-        ++times[presetOf(name)];
-    }
+    const auto times = [&given](const std::string& name) {
+        return std::count_if(given.begin(), given.end(), [&name](const GivenPreset& other) { return presetOf(other.first) == name; });
+    };
     Presets presets;
-    std::set<std::string> repeatsTold;
+    std::vector<std::string> repeatsTold;
     for (const GivenPreset& preset : given) {
         const std::string name = presetOf(preset.first);
-        if (times[name] == 1) {
+        if (times(name) == 1) {
             read(presets, preset, complaints);
-        } else if (isPresetName(name) && repeatsTold.insert(name).second) {
+        } else if (isPresetName(name) && std::find(repeatsTold.begin(), repeatsTold.end(), name) == repeatsTold.end()) {
             complaints.push_back(preset.first + " is given more than once");
+            repeatsTold.push_back(name);
         }
     }
     return presets;
