@@ -1,6 +1,7 @@
 #include "form/presets.h"
 
 #include "form/window_description.h"
+#include "runtime/convert.h"
 
 #include <algorithm>
 #include <array>
@@ -18,62 +19,6 @@ constexpr std::array<IntervalKind, 4> kKinds = {IntervalKind::KindBelow, Interva
 bool isDigit(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-}  // namespace
-
-std::string quoted(std::string_view value)
-{
-    constexpr std::string_view kHex = "0123456789abcdef";
-    std::string shown = "\"";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            shown += c;
-        } else {
-            shown += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
-        }
-    }
-    return shown + "\"";
-}
-
-namespace {
-
-// A whole run of digits from the start; how many.
-std::size_t digitsAt(std::string_view text, std::size_t from)
-{
-    std::size_t end = from;
-    while (end < text.size() && isDigit(text[end])) {
-        ++end;
-    }
-    return end - from;
-}
-
-// Whether the text is a number and nothing else, as a pupil types one: a sign, digits with at
-// most one decimal mark of either kind, an exponent.
-bool isWholeNumberText(std::string_view text)
-{
-    std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
-    std::size_t digits = digitsAt(text, at);
-    at += digits;
-    if (at < text.size() && (text[at] == ',' || text[at] == '.')) {
-        const std::size_t fraction = digitsAt(text, at + 1);
-        digits += fraction;
-        at += 1 + fraction;
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        at += at < text.size() && (text[at] == '+' || text[at] == '-') ? 1 : 0;
-        const std::size_t exponent = digitsAt(text, at);
-        if (exponent == 0) {
-            return false;
-        }
-        at += exponent;
-    }
-    return at == text.size();
 }
 
 std::optional<IntervalKind> kindNamed(std::string_view name)
@@ -128,7 +73,7 @@ void read(Presets& presets, const GivenPreset& preset, std::vector<std::string>&
         if (value.size() > static_cast<std::size_t>(limit)) {
             complaints.push_back("the bound " + quoted(value) + " is longer than its field's " + std::to_string(limit) +
                                  " characters");
-        } else if (!value.empty() && !isWholeNumberText(value)) {
+        } else if (!value.empty() && !isNumberText(value)) {
             complaints.push_back("the bound " + quoted(value) + " is not a number");
         } else {
             presets.bounds.at(static_cast<std::size_t>(*field)) = value;
@@ -191,6 +136,21 @@ std::string encoded(std::string_view text)
 }
 
 }  // namespace
+
+std::string quoted(std::string_view value)
+{
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string shown = "\"";
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            shown += c;
+        } else {
+            shown += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
+        }
+    }
+    return shown + "\"";
+}
 
 std::string_view kindName(IntervalKind kind)
 {

@@ -149,6 +149,12 @@ double textToNumber(std::string_view text)
     return number.negative ? -value : value;
 }
 
+bool isNumberText(std::string_view text)
+{
+    const LeadingNumber number = scanLeadingNumber(text);
+    return number.hasDigit && number.end == text.size();
+}
+
 std::string numberToText(double value, DecimalMark mark)
 {
     if (checkFloat(value) == 0.0) {

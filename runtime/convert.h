@@ -10,6 +10,8 @@ namespace vornalit {
 // decimal separator ("." or ","), an optional exponent. The rest is ignored; no digit reads
 // as 0. A number beyond the double range raises Overflow; one that underflows reads as 0.
 double textToNumber(std::string_view text);
+// Whether the whole text is one number as textToNumber reads it, with nothing after it.
+bool isNumberText(std::string_view text);
 
 // The mark between a number's whole part and its fraction, as the window's language writes it.
 enum class DecimalMark : char { Comma = ',', Point = '.' };

@@ -19,6 +19,17 @@ def run(*arguments):
 
 
 class WithoutADisplay(unittest.TestCase):
+    def complaints_of_an_open_window(self, *options):
+        """What the program says on stderr when started with the options on Qt's offscreen platform,
+        where its window must stay open."""
+        program = subprocess.Popen([PROGRAM, *options], env=dict(NO_DISPLAY, QT_QPA_PLATFORM="offscreen"),
+                                   stderr=subprocess.PIPE, text=True)
+        try:
+            self.assertRaises(subprocess.TimeoutExpired, program.wait, 1.5)  # the window stays open
+        finally:
+            program.kill()
+        return [line for line in program.stderr.read().splitlines() if not line.startswith("QStandardPaths:")]
+
     def test_help_and_version_need_no_display(self):
         for option, expected in (("--help", "--version"), ("-h", "--language <CODE>"), ("--version", "vornalit 1.0.0")):
             with self.subTest(option=option):
@@ -40,13 +51,7 @@ class WithoutADisplay(unittest.TestCase):
     def test_an_unknown_language_is_named_in_one_line_and_the_window_opens_in_bulgarian(self):
         for asked in ("xx", "", "../../en", "en\x1b[2J"):
             with self.subTest(asked=asked):
-                program = subprocess.Popen([PROGRAM, "--language=" + asked], env=dict(NO_DISPLAY, QT_QPA_PLATFORM="offscreen"),
-                                           stderr=subprocess.PIPE, text=True)
-                try:
-                    self.assertRaises(subprocess.TimeoutExpired, program.wait, 1.5)  # the window stays open
-                finally:
-                    program.kill()
-                lines = [line for line in program.stderr.read().splitlines() if not line.startswith("QStandardPaths:")]
+                lines = self.complaints_of_an_open_window("--language=" + asked)
                 self.assertEqual(len(lines), 1, lines)
                 self.assertTrue(lines[0].startswith("vornalit: no catalogue for the language"), lines[0])
 
@@ -63,13 +68,7 @@ class WithoutADisplay(unittest.TestCase):
                                 (["--bound=../.."], "vornalit: the bound \"../..\" is longer"),
                                 (["--sideways"], "vornalit: there is no option \"sideways\"; it is left out")):
             with self.subTest(options=options):
-                program = subprocess.Popen([PROGRAM, *options], env=dict(NO_DISPLAY, QT_QPA_PLATFORM="offscreen"),
-                                           stderr=subprocess.PIPE, text=True)
-                try:
-                    self.assertRaises(subprocess.TimeoutExpired, program.wait, 1.5)  # the window stays open
-                finally:
-                    program.kill()
-                lines = [line for line in program.stderr.read().splitlines() if not line.startswith("QStandardPaths:")]
+                lines = self.complaints_of_an_open_window(*options)
                 self.assertEqual(len(lines), 1, lines)
                 self.assertTrue(lines[0].startswith(starts), lines[0])
 

@@ -32,8 +32,8 @@ bool isDroppedFromABound(QChar c)
 }
 
 // The edited text with the stretch that the edit put in cleaned: without line breaks and format
-// characters, and, when
-// more than one character came at once (a paste or a drop), without blanks around it.
+// characters, and, when more than one character came at once (a paste or a drop), without blanks
+// around it.
 QString withInsertedTextCleaned(const QString& before, const QString& edited)
 {
     qsizetype prefix = 0;

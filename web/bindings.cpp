@@ -16,7 +16,8 @@ vornalit::PageWindow& window()
 
 extern "C" {
 
-// After each event the address follows the window's set-up.
+// After each event that may change the set-up the address follows it; a tick changes it only by
+// writing the bounds back, which the window follows itself.
 EMSCRIPTEN_KEEPALIVE void vornalit_option_click(int index)
 {
     window().handlers().Option1Click(index);
@@ -29,11 +30,9 @@ EMSCRIPTEN_KEEPALIVE void vornalit_command_click(int index)
     window().rememberSetUp();
 }
 
-// A tick may write the bounds back in order.
 EMSCRIPTEN_KEEPALIVE void vornalit_timer_tick()
 {
     window().handlers().Timer1Tick();
-    window().rememberSetUp();
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_choose_language(const char* code)

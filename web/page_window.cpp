@@ -174,6 +174,10 @@ std::string PageWindow::GetBoundText(int field) const
 void PageWindow::SetBoundText(int field, const std::string& text)
 {
     page_set_bound_text(static_cast<int>(boundFieldIndex(field)), text.c_str());
+    // A tick's write-back; the presets' texts that Load writes are the start's own set-up.
+    if (!rememberedSetUp_.empty()) {
+        rememberSetUp();
+    }
 }
 
 void PageWindow::RemoveFirstRow()

@@ -27,7 +27,8 @@ public:
     void setLanguage(std::string_view code);
 
     // The address names the window's set-up once it differs from the set-up at the start, so that
-    // a copy of the address or a reload sets up the same window; called after every event.
+    // a copy of the address or a reload sets up the same window; called after every event that may
+    // change it.
     void rememberSetUp();
 
     std::string GetBoundText(int field) const override;
@@ -51,7 +52,7 @@ private:
     const Language* language_;
     MainFormHandlers handlers_;
     bool drawing_ = true;
-    std::string rememberedSetUp_;
+    std::string rememberedSetUp_;  // empty until the window shows
 };
 
 }  // namespace vornalit
