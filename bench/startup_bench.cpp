@@ -10,6 +10,7 @@
 //                                          S the seconds to keep drawing after the first paint
 //   startup_bench zoom                     the zoom step against the repaint
 #include "ui/main_form.h"
+#include "ui/screen_fitting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,9 +135,9 @@ int runZoom(int argc, char** argv)
     const double repaint = median(timed([&form](int) { form.repaint(); }));
     const double step = median(timed([&form](int run) {
         if (run % 2 == 0) {
-            form.zoomIn();
+            form.fitting().zoomIn();
         } else {
-            form.zoomOut();
+            form.fitting().zoomOut();
         }
         form.repaint();
     }));

@@ -11,7 +11,7 @@ import unittest
 
 PROGRAM = ""  # from the command line
 NO_DISPLAY = {name: value for name, value in os.environ.items()
-              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM")}
 
 
 def run(*arguments):
@@ -38,7 +38,8 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertIn(expected, answered.stdout)
 
     def test_without_a_display_the_program_says_so_in_one_line(self):
-        for environment in ({}, {"DISPLAY": ":99"}):
+        # On Wayland without XDG_RUNTIME_DIR, libwayland writes a line of its own before Qt fails.
+        for environment in ({}, {"DISPLAY": ":99"}, {"QT_QPA_PLATFORM": "wayland"}):
             with self.subTest(environment=environment):
                 started = subprocess.run([PROGRAM], env=dict(NO_DISPLAY, **environment), capture_output=True,
                                          text=True, timeout=20)

@@ -4,6 +4,7 @@
 #include "ui/application_language.h"
 #include "ui/interval_pictures.h"
 #include "ui/main_form.h"
+#include "ui/screen_fitting.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -143,8 +144,8 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
         window.form->SetBoundText(0, "50");
         for (const int option : {0, 3}) {
             window.choose(option);
-            for (double zoom = 0; zoom != window.form->zoom(); window.form->zoomIn()) {
-                zoom = window.form->zoom();
+            for (double zoom = 0; zoom != window.form->fitting().zoom(); window.form->fitting().zoomIn()) {
+                zoom = window.form->fitting().zoom();
                 for (const char* name : {"Label1(0)", "Label1(1)", "Label1(2)", "Option1(0)", "Option1(1)", "Option1(2)",
                                          "Option1(3)", "Command1(0)", "Command1(1)", "FailureLine"}) {
                     const auto* captioned = window.control(QString::fromLatin1(name));
@@ -154,7 +155,7 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                 const auto* frame = window.control<QGroupBox>("Frame1");
                 EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << language.code() << " at " << zoom;
             }
-            window.form->resetZoom();
+            window.form->fitting().resetZoom();
         }
     }
 }

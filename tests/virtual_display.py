@@ -1,6 +1,7 @@
 """A virtual X display of a test's own, for the tests that drive the real program."""
 import os
 import subprocess
+import time
 
 
 def start_display(size=(1280, 1024)):
@@ -22,3 +23,13 @@ def stop(process):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def wait_for(condition, seconds=15):
+    """Whether the condition holds within the seconds, asked five times a second."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.2)
+    return True

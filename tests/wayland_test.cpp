@@ -1,6 +1,7 @@
 // The window on Wayland, in a Weston of the test's own (wayland_session.py starts it): what the
 // compositor shows is read from its screenshots.
 #include "ui/main_form.h"
+#include "ui/screen_fitting.h"
 
 #include <QDir>
 #include <QImage>
@@ -67,14 +68,14 @@ TEST_F(WindowOnWayland, ZoomsWithinTheScreenAndShowsFullScreenWithoutBlack)
 
     const QSize room = form.screen()->availableGeometry().size();
     for (int step = 0; step < 8; ++step) {
-        form.zoomIn();
+        form.fitting().zoomIn();
         QTest::qWait(100);
-        EXPECT_LE(form.frameGeometry().width(), room.width()) << form.zoom();
-        EXPECT_LE(form.frameGeometry().height(), room.height()) << form.zoom();
+        EXPECT_LE(form.frameGeometry().width(), room.width()) << form.fitting().zoom();
+        EXPECT_LE(form.frameGeometry().height(), room.height()) << form.fitting().zoom();
     }
-    form.resetZoom();
+    form.fitting().resetZoom();
 
-    form.toggleFullScreen();
+    form.fitting().toggleFullScreen();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.isFullScreen(); }));
     const QImage full = screenshot();
     EXPECT_GT(share(full, kWindowColour), 0.25) << "the window colour fills the screen";
@@ -94,7 +95,7 @@ TEST_F(WindowOnWayland, ZoomsWithinTheScreenAndShowsFullScreenWithoutBlack)
     EXPECT_TRUE(near(at("Frame1", 10, 60), kWindowColour));
     EXPECT_TRUE(near(at("Picture1", 10, 10), Qt::white));
 
-    form.toggleFullScreen();
+    form.fitting().toggleFullScreen();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
     EXPECT_NEAR(share(screenshot(), kWindowColour), normal, 0.01) << "back as it was";
 }

@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from virtual_display import start_display, stop
+from virtual_display import start_display, stop, wait_for
 
 PROGRAM = ""  # from the command line
 SCREEN = (1280, 1024)
@@ -20,15 +20,6 @@ TITLE_COLOUR = "srgb(255,192,128)"
 
 def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
-
-
-def wait_for(condition, seconds=5):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.1)
-    return True
 
 
 class UnderOpenbox(unittest.TestCase):

@@ -4,6 +4,7 @@
 #include "tests/seeded_sequences.h"
 #include "form/build_settings.h"
 #include "ui/main_form.h"
+#include "ui/screen_fitting.h"
 #include "form/task_texts.h"
 #include "form/window_description.h"
 
@@ -425,7 +426,7 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
         }
         const auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
         EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << zoom;
-        form.zoomIn();
+        form.fitting().zoomIn();
     }
 }
 
@@ -644,7 +645,7 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
     for (const Step& step : steps) {
         QTest::keyClick(typing, step.key, step.modifiers);
         const double z = step.zoom;
-        ASSERT_EQ(form.zoom(), z);
+        ASSERT_EQ(form.fitting().zoom(), z);
         const QSize size(static_cast<int>(std::lround(481 * z)), static_cast<int>(std::lround(424 * z)));
         EXPECT_EQ(form.minimumSize(), size) << z;
         EXPECT_EQ(form.maximumSize(), size) << z;
@@ -679,9 +680,9 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
         QApplication::sendEvent(list()->viewport(), &wheel);
     };
     turnWheel(2);
-    EXPECT_EQ(form.zoom(), 1.5);
+    EXPECT_EQ(form.fitting().zoom(), 1.5);
     turnWheel(-1);
-    EXPECT_EQ(form.zoom(), 1.25);
+    EXPECT_EQ(form.fitting().zoom(), 1.25);
 }
 
 TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
@@ -689,7 +690,7 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
     holdTicks();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.zoomIn();
+    form.fitting().zoomIn();
     QTest::keyClick(field(0), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.isFullScreen(); }));
     const QRect screen = form.screen()->geometry();
@@ -702,7 +703,7 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
     EXPECT_NEAR(control("Text1(0)")->geometry().center().x(), screen.width() / 2.0, 2);
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 192, 255));
     QTest::keyClick(control("Text1(0)"), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(form.zoom(), 1.25) << "the zoom keys wait for the window";
+    EXPECT_EQ(form.fitting().zoom(), 1.25) << "the zoom keys wait for the window";
 
     QTest::keyClick(control("Text1(0)"), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));

@@ -4,6 +4,7 @@
 #include "form/zoom.h"
 #include "ui/application_language.h"
 #include "ui/main_form.h"
+#include "ui/screen_fitting.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -133,12 +136,56 @@ QStringList& heldMessages()
     return messages;
 }
 
+// The libraries under Qt write to stderr themselves while the display is opened (libwayland names
+// a missing XDG_RUNTIME_DIR before Qt fails), so stderr is held in a file meanwhile.
+struct HeldStderr {
+    std::FILE* file = nullptr;
+    int original = -1;
+};
+
+HeldStderr& heldStderr()
+{
+    static HeldStderr held;
+    return held;
+}
+
+void holdStderr()
+{
+    HeldStderr& held = heldStderr();
+    std::fflush(stderr);
+    held.file = std::tmpfile();
+    held.original = held.file != nullptr ? dup(STDERR_FILENO) : -1;
+    if (held.original < 0 || dup2(fileno(held.file), STDERR_FILENO) < 0) {
+        held.original = -1;
+    }
+}
+
+// stderr as it was, with what was written to it meanwhile where that is passed on.
+void releaseStderr(bool passOn)
+{
+    HeldStderr& held = heldStderr();
+    if (held.original < 0) {
+        return;
+    }
+    std::fflush(stderr);
+    dup2(held.original, STDERR_FILENO);
+    close(held.original);
+    held.original = -1;
+    std::rewind(held.file);
+    std::array<char, 4096> chunk{};
+    for (std::size_t read = 0; passOn && (read = std::fread(chunk.data(), 1, chunk.size(), held.file)) > 0;) {
+        std::fwrite(chunk.data(), 1, read, stderr);
+    }
+    std::fclose(held.file);
+}
+
 void holdWhileOpening(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     if (type != QtFatalMsg) {
         heldMessages() << message;
         return;
     }
+    releaseStderr(false);
     const QString reason = heldMessages().isEmpty() ? message : heldMessages().constFirst();
     std::fprintf(stderr, "vornalit: cannot open the display: %s\n", qPrintable(reason));
     std::_Exit(EXIT_FAILURE);
@@ -153,7 +200,9 @@ int main(int argc, char* argv[])
     answerHelpAndVersion(argc, argv);
 
     const QtMessageHandler usual = qInstallMessageHandler(holdWhileOpening);
+    holdStderr();
     QApplication application(argc, argv);
+    releaseStderr(true);
     qInstallMessageHandler(usual);
     for (const QString& message : std::as_const(heldMessages())) {
         qWarning("%s", qPrintable(message));
@@ -179,12 +228,12 @@ int main(int argc, char* argv[])
     form.activateWindow();  // where no window manager gives it the keyboard, as on a board's kiosk
     // A step that the screen has no room for opens at the largest that fits.
     const double zoom = zoomOf(parser);
-    for (double before = 0.0; form.zoom() < zoom && form.zoom() != before;) {
-        before = form.zoom();
-        form.zoomIn();
+    for (double before = 0.0; form.fitting().zoom() < zoom && form.fitting().zoom() != before;) {
+        before = form.fitting().zoom();
+        form.fitting().zoomIn();
     }
     if (parser.isSet(QStringLiteral("full-screen"))) {
-        form.toggleFullScreen();
+        form.fitting().toggleFullScreen();
     }
     return QApplication::exec();
 }

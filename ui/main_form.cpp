@@ -2,28 +2,23 @@
 
 #include "form/build_settings.h"
 #include "form/window_description.h"
-#include "form/zoom.h"
 #include "runtime/error.h"
 #include "ui/accessible_roles.h"
 #include "ui/application_language.h"
 #include "ui/bound_field.h"
 #include "ui/interval_pictures.h"
+#include "ui/screen_fitting.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
-#include <QWheelEvent>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -48,16 +43,6 @@ QRect inPixels(TwipsArea area, double zoom)
     const PixelArea pixels = toPixels(area, zoom);
     return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
-
-QSize clientSize(double zoom)
-{
-    const WindowDescription& window = mainFormDescription();
-    return {toPixels(window.clientWidth, zoom), toPixels(window.clientHeight, zoom)};
-}
-
-// How long the window manager or the compositor is given to answer a change of the window's state
-// before the window goes on by itself.
-constexpr int kPlatformAnswer = 250;  // milliseconds
 
 // The window's font at the zoom.
 QFont fontAt(double zoom)
@@ -100,14 +85,6 @@ void setFittingFont(QWidget* control, const QFont& font)
         fitting.setPointSizeF(fitting.pointSizeF() * shrink);
         control->setFont(fitting);
     }
-}
-
-// The largest zoom at which the form fits the room.
-double largestZoomWithin(QSize room)
-{
-    const QSize normal = clientSize(1.0);
-    return std::min(static_cast<double>(room.width()) / normal.width(),
-                    static_cast<double>(room.height()) / normal.height());
 }
 
 // Buttons fill with the Button role and other widgets with Window: the widget's own role serves both.
@@ -170,7 +147,7 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     fillBackground(this, window.background);
     // Before the controls, which then measure their texts once, in the font they show.
-    setFont(fontAt(zoom_));
+    setFont(fontAt(1.0));
 
     createTitle();
     createKindFrame();
@@ -181,9 +158,7 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     createTaskTexts();
     createFailureLine();
     setTabOrderAsIndexed();
-    createZoomKeys();
-    setFixedSize(clientSize(zoom_));
-    layOut(zoom_, QPoint());
+    fitting_ = new ScreenFitting(*this, [this](double zoom, QPoint origin) { layOut(zoom, origin); });
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -192,8 +167,6 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     Timer1->start();
 
     handlers_.Load();
-
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     Text1[0]->setFocus();
 }
 
@@ -325,167 +298,13 @@ void MainForm::setTabOrderAsIndexed()
     }
 }
 
-// The keys work whatever control has the focus; the wheel is watched on every control.
-void MainForm::createZoomKeys()
+ScreenFitting& MainForm::fitting() const
 {
-    const auto keys = [this](const QList<QKeySequence>& sequences, void (MainForm::*action)()) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(sequences);
-        connect(shortcut, &QShortcut::activated, this, action);
-        // A plus pressed with Shift matches several of one action's keys, which Qt calls ambiguous.
-        connect(shortcut, &QShortcut::activatedAmbiguously, this, action);
-        return shortcut;
-    };
-    // Ctrl with the plus as people press it: with or without Shift, or on the keypad.
-    keys({QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal), QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Equal),
-          QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
-         &MainForm::zoomIn);
-    keys({QKeySequence::ZoomOut, QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}, &MainForm::zoomOut);
-    keys({QKeySequence(Qt::ControlModifier | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
-         &MainForm::resetZoom);
-    keys({QKeySequence(Qt::Key_F11)}, &MainForm::toggleFullScreen);
-    leaveFullScreen_ = keys({QKeySequence(Qt::Key_Escape)}, &MainForm::toggleFullScreen);
-    leaveFullScreen_->setEnabled(false);
-    for (QWidget* watched : findChildren<QWidget*>()) {
-        watched->installEventFilter(this);
-    }
-    installEventFilter(this);
-}
-
-bool MainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Wheel) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
-            // A notch is 120 eighths of a degree; a touchpad sends many smaller turns.
-            constexpr int kNotch = 120;
-            wheelTurned_ += wheel->angleDelta().y();
-            for (; wheelTurned_ >= kNotch; wheelTurned_ -= kNotch) {
-                zoomIn();
-            }
-            for (; wheelTurned_ <= -kNotch; wheelTurned_ += kNotch) {
-                zoomOut();
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-double MainForm::zoom() const
-{
-    return zoom_;
-}
-
-void MainForm::zoomIn()
-{
-    // The window with its frame fits the screen's available area.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    showZoomed(zoomedIn(zoom_, largestZoomWithin(screen()->availableGeometry().size() - frame)));
-}
-
-void MainForm::zoomOut()
-{
-    showZoomed(zoomedOut(zoom_));
-}
-
-void MainForm::resetZoom()
-{
-    showZoomed(1.0);
-}
-
-// The zoom keys wait while the window fills the screen. The window grows about its centre where
-// the platform places windows; Wayland lets only the compositor place them.
-void MainForm::showZoomed(double zoom)
-{
-    if (fillsScreen()) {
-        return;
-    }
-    zoom_ = zoom;
-    setFixedSize(clientSize(zoom_));
-    layOut(zoom_, QPoint());
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-    }
-}
-
-void MainForm::toggleFullScreen()
-{
-    if (fillsScreen()) {
-        leaveFullScreen();
-        showNormal();
-        return;
-    }
-    // A window manager refuses full screen to a window whose size is fixed, so it is freed first.
-    fullScreen_ = true;
-    fillScreen();
-    showFullScreen();
-    // Where no window manager answers by taking the window to full screen, it takes the screen
-    // itself; a window manager's own answer it leaves alone.
-    QTimer::singleShot(kPlatformAnswer, this, [this] {
-        if (fullScreen_ && size() != screen()->geometry().size()) {
-            setGeometry(screen()->geometry());
-        }
-    });
-}
-
-// Full screen or maximised, whoever asked for it (F11, the window manager, the compositor): the
-// window takes the size it is given, and the form stands in it as large as fits, centred. The
-// window keeps its own word for full screen too: without a window manager the platform may report
-// the window as normal while it still fills the screen.
-bool MainForm::fillsScreen() const
-{
-    return fullScreen_ || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) != 0;
-}
-
-void MainForm::fillScreen()
-{
-    leaveFullScreen_->setEnabled(true);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const double fit = largestZoomWithin(size());
-    const QSize form = clientSize(fit);
-    layOut(fit, QPoint((width() - form.width()) / 2, (height() - form.height()) / 2));
-}
-
-// The window's own size comes back once the platform has answered: a Wayland compositor cuts off a
-// client that shows another size while it still holds the window maximised.
-void MainForm::leaveFullScreen()
-{
-    fullScreen_ = false;
-    leaveFullScreen_->setEnabled(false);
-    QTimer::singleShot(kPlatformAnswer, this, [this] {
-        if (!fillsScreen()) {
-            showZoomed(zoom_);
-        }
-    });
-}
-
-void MainForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) {
-        return;
-    }
-    const Qt::WindowStates filling = Qt::WindowFullScreen | Qt::WindowMaximized;
-    const bool wasFilling = (static_cast<QWindowStateChangeEvent*>(event)->oldState() & filling) != 0;
-    if (fillsScreen()) {
-        fillScreen();
-    } else if (wasFilling) {
-        leaveFullScreen();
-    }
-}
-
-void MainForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (fillsScreen()) {
-        fillScreen();
-    }
+    return *fitting_;
 }
 
 // Every control at its place at the zoom, the font and the pictures at the same scale, with the
-// form's top-left corner at the origin given: the window's own but for full screen.
+// form's top-left corner at the origin given, where the window is larger than the form.
 void MainForm::layOut(double zoom, QPoint origin)
 {
     const WindowDescription& window = mainFormDescription();

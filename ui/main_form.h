@@ -19,12 +19,12 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QShortcut;
 class QTimer;
 
 namespace vornalit {
 
 class BoundField;
+class ScreenFitting;
 struct ControlDescription;
 
 // The program's one window, built from the window description; its handlers are the shared ones,
@@ -40,13 +40,8 @@ public:
     // One tick of the timer.
     void drawNextNumber();
 
-    // The whole window larger or smaller by one step, for a projector; the program starts at 1.
-    double zoom() const;
-    void zoomIn();
-    void zoomOut();
-    void resetZoom();
-    // Full screen shows the window as large as fits, centred; it returns to the zoom it had.
-    void toggleFullScreen();
+    // The window's zoom and full screen.
+    ScreenFitting& fitting() const;
 
     std::string GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
@@ -62,16 +57,11 @@ public:
     void setDrawing(bool enabled) override;
     void showFailure(Text message) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     template <typename Control>
     Control* placed(Control* control, std::string_view name);
     QWidget* controlNamed(std::string_view name) const;
-    QString inLanguage(Text text) const;
+    QString inLanguage(Text shown) const;
     QString captionOf(std::string_view name) const;
 
     void createTitle();
@@ -83,12 +73,7 @@ private:
     void createTaskTexts();
     void createFailureLine();
     void setTabOrderAsIndexed();
-    void createZoomKeys();
     void layOut(double zoom, QPoint origin);
-    void showZoomed(double zoom);
-    bool fillsScreen() const;
-    void fillScreen();
-    void leaveFullScreen();
     void optionClicked(int index);
     BoundField* boundField(int field) const;
     void fitRow(QListWidgetItem* row) const;
@@ -112,10 +97,7 @@ private:
 
     int rollingRow_ = -1;  // the list's current row, held while a tick rolls the rows
     QSize rowSize_;        // the seven rows share the list's height, whatever the font's line height
-    double zoom_ = 1.0;
-    int wheelTurned_ = 0;  // eighths of a degree towards the next zoom step
-    bool fullScreen_ = false;
-    QShortcut* leaveFullScreen_ = nullptr;
+    ScreenFitting* fitting_ = nullptr;
 
     MainFormHandlers handlers_;
 };
