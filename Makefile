@@ -11,7 +11,7 @@ SETTINGS     := $(if $(WEB_ADDRESS),-DVORNALIT_WEB_ADDRESS=$(WEB_ADDRESS))
 # The program builds hardened, with the flags that Debian builds its own packages with.
 debian_flags  = $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
 HARDENING    := -DCMAKE_CXX_FLAGS="$(call debian_flags,CPPFLAGS) $(call debian_flags,CXXFLAGS)" \
-                -DCMAKE_EXE_LINKER_FLAGS="$(call debian_flags,LDFLAGS)"
+                -DCMAKE_EXE_LINKER_FLAGS="$(call debian_flags,LDFLAGS)" -DVORNALIT_HARDENED=ON
 # A tree that exists keeps the generator it was made with; a new one is made for Ninja.
 generator     = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 # Debian's python3, which has Selenium.
@@ -69,7 +69,7 @@ translations: packages
 	for code in $$(grep -v '^#' po/LINGUAS); do msgmerge --quiet --update --backup=none po/$$code.po po/vornalit.pot; done
 
 deb: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	cmake --build $(BUILD_DIR) --target deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)

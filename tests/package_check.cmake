@@ -1,7 +1,8 @@
 # Builds the Debian package and checks it as a distribution would: lintian finds no error or
-# warning, nor the informational tags of a binary built or stripped without Debian's hardening,
-# and hardening-check passes on the packaged program. Run with -DBUILD_DIR=...
-execute_process(COMMAND cpack -G DEB WORKING_DIRECTORY ${BUILD_DIR} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+# warning, nor a section that stripping drops. With -DHARDENED=ON, the tree's flags being Debian's
+# hardening ones, lintian finds none of the tags of a binary built without them either, and
+# hardening-check passes on the packaged program. Run with -DBUILD_DIR=... -DHARDENED=ON|OFF
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target deb COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
 file(GLOB packages ${BUILD_DIR}/vornalit_*.deb)
 execute_process(COMMAND lintian --display-info --fail-on error,warning ${packages}
                 RESULT_VARIABLE failed OUTPUT_VARIABLE found ERROR_VARIABLE found)
@@ -9,11 +10,18 @@ message("${found}")
 if(failed)
     message(FATAL_ERROR "lintian finds errors or warnings in ${packages}")
 endif()
-foreach(tag hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro binary-has-unneeded-section)
+set(tags binary-has-unneeded-section)
+if(HARDENED)
+    list(APPEND tags hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro)
+endif()
+foreach(tag ${tags})
     if(found MATCHES "${tag}")
         message(FATAL_ERROR "lintian finds ${tag} in ${packages}")
     endif()
 endforeach()
+if(NOT HARDENED)
+    return()
+endif()
 
 set(unpacked ${BUILD_DIR}/package-check)
 file(REMOVE_RECURSE ${unpacked})
