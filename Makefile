@@ -17,7 +17,7 @@ generator     = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 # Debian's python3, which has Selenium.
 PYTHON       ?= /usr/bin/python3
 
-.PHONY: all packages build web run test bench fuzz deb translations clean
+.PHONY: all packages build web run test bench fuzz deb dist translations clean
 
 all: build
 
@@ -70,6 +70,10 @@ translations: packages
 
 deb: build
 	cmake --build $(BUILD_DIR) --target deb
+
+# The release folder, $(BUILD_DIR)/dist: the source tarball, the page, the package, SHA256SUMS.
+dist: deb web
+	tools/make_dist.sh $(BUILD_DIR) $(WEB_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -10,6 +10,21 @@ message("${found}")
 if(failed)
     message(FATAL_ERROR "lintian finds errors or warnings in ${packages}")
 endif()
+set(unpacked ${BUILD_DIR}/package-check)
+file(REMOVE_RECURSE ${unpacked})
+execute_process(COMMAND dpkg-deb -x ${packages} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
+
+# One version everywhere: the package's, the program's own, the manual page's and the metadata's.
+execute_process(COMMAND dpkg-deb -f ${packages} Version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${unpacked}/usr/bin/vornalit --version OUTPUT_VARIABLE program_version)
+execute_process(COMMAND zcat ${unpacked}/usr/share/man/man1/vornalit.1.gz OUTPUT_VARIABLE manual)
+file(READ ${unpacked}/usr/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(NOT version STREQUAL VERSION OR NOT program_version MATCHES "^vornalit ${VERSION}\n"
+   OR NOT manual MATCHES "^.TH VORNALIT 1 \"[A-Z][a-z]+ [0-9]+\" \"vornalit ${VERSION}\""
+   OR NOT metainfo MATCHES "<release version=\"${VERSION}\" date=\"[0-9-]+\"")
+    message(FATAL_ERROR "the versions differ from ${VERSION}: the package's ${version}, --version's ${program_version}")
+endif()
+
 set(tags binary-has-unneeded-section)
 if(HARDENED)
     list(APPEND tags hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro)
@@ -23,9 +38,6 @@ if(NOT HARDENED)
     return()
 endif()
 
-set(unpacked ${BUILD_DIR}/package-check)
-file(REMOVE_RECURSE ${unpacked})
-execute_process(COMMAND dpkg-deb -x ${packages} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
 # Two of its checks cannot pass here whatever the flags. Debian 12's own start files (crt1.o) carry
 # no control-flow protection, so no program linked there has it. And the fortified functions are
 # found only where a call's buffer size is known when compiling, which no call of this program

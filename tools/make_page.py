@@ -53,11 +53,14 @@ def main():
     scripts_off, no_webassembly = in_every_language(1), in_every_language(2)
     sheets = " ".join('data-diagrams-%s="%s"' % (code, data_uri(pathlib.Path(sheet)))
                       for code, sheet in (entry.split("=", 1) for entry in paths.diagrams))
-    # The same summary as the program's AppStream metadata.
-    summary = html.escape(ElementTree.parse(paths.metainfo).getroot().findtext("summary"))
+    # The same summary and version as the program's AppStream metadata.
+    metainfo = ElementTree.parse(paths.metainfo).getroot()
+    summary = html.escape(metainfo.findtext("summary"))
+    generator = "vornalit " + metainfo.find("releases/release").get("version")
 
     page = paths.template.read_text()
     for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary),
+                               ("@GENERATOR@", generator),
                                ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style), ("@SCRIPTS_OFF@", scripts_off),
                                ("@NO_WEBASSEMBLY@", no_webassembly), ("@DIAGRAMS@", sheets), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)

@@ -1,0 +1,41 @@
+# The release that the changelog's latest entry records, the one source of the version's date:
+#   VORNALIT_RELEASE_EPOCH  its time, in seconds since 1970 (SOURCE_DATE_EPOCH for the package)
+#   VORNALIT_RELEASE_DATE   its day, as 2026-12-18
+#   VORNALIT_RELEASE_MONTH  its month, as "December 2026"
+# The entry's version must be the project's.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog header LIMIT_COUNT 1 ENCODING UTF-8)
+string(REGEX MATCH "^[a-z]+ \\(([^)]+)\\)" header "${header}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/changelog's latest entry is for ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}")
+endif()
+
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog trailer REGEX "^ -- " LIMIT_COUNT 1 ENCODING UTF-8)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([+-])([0-9][0-9])([0-9][0-9])$")
+    message(FATAL_ERROR "packaging/changelog's latest entry has no date as Debian writes it: ${trailer}")
+endif()
+set(day ${CMAKE_MATCH_1})
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+set(year ${CMAKE_MATCH_3})
+math(EXPR offset "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+math(EXPR seconds "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
+# Days since 1970-01-01 of the proleptic Gregorian calendar, counted from March so that the leap day comes last.
+if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+else()
+    math(EXPR month "${month} - 3")
+endif()
+math(EXPR era "${year} / 400")
+math(EXPR year_of_era "${year} - ${era} * 400")
+math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+math(EXPR VORNALIT_RELEASE_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
+
+# CMake gives a time stamp of SOURCE_DATE_EPOCH when that is set.
+set(ENV{SOURCE_DATE_EPOCH} ${VORNALIT_RELEASE_EPOCH})
+string(TIMESTAMP VORNALIT_RELEASE_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP VORNALIT_RELEASE_MONTH "%B %Y" UTC)
+unset(ENV{SOURCE_DATE_EPOCH})
