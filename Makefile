@@ -71,9 +71,11 @@ translations: packages
 deb: build
 	cmake --build $(BUILD_DIR) --target deb
 
-# The release folder, $(BUILD_DIR)/dist: the source tarball, the page, the package, SHA256SUMS.
+# The release folder, $(BUILD_DIR)/dist: the source tarball, the page, the package, SHA256SUMS,
+# and the pictures for the web site that the AppStream metadata shows.
 dist: deb web
 	tools/make_dist.sh $(BUILD_DIR) $(WEB_DIR)
+	$(PYTHON) tools/take_screenshots.py $(BUILD_DIR)/vornalit $(WEB_DIR)/vornalit.html $(BUILD_DIR)/dist/screenshots
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -1,13 +1,40 @@
-# The release that the changelog's latest entry records, the one source of the version's date:
+# The release that the changelog's latest entry records, the one source of the version's date and
+# notes:
 #   VORNALIT_RELEASE_EPOCH  its time, in seconds since 1970 (SOURCE_DATE_EPOCH for the package)
 #   VORNALIT_RELEASE_DATE   its day, as 2026-12-18
 #   VORNALIT_RELEASE_MONTH  its month, as "December 2026"
-# The entry's version must be the project's.
+#   VORNALIT_RELEASE_NOTES  its items, as the <li> elements of AppStream's release description
+# The entry's version must be the project's. Run as a script with -DTEMPLATE=... -DOUTPUT=..., it
+# writes the AppStream template with the release filled in, for the translators' template.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog header LIMIT_COUNT 1 ENCODING UTF-8)
 string(REGEX MATCH "^[a-z]+ \\(([^)]+)\\)" header "${header}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+if(DEFINED PROJECT_VERSION AND NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "packaging/changelog's latest entry is for ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}")
 endif()
+
+# The entry's items, up to its trailer: an item starts with "  * " and goes on indented by four.
+# They are made XML text first, the semicolon included, which would split CMake's lists.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/changelog text)
+string(REPLACE "&" "&amp;" text "${text}")
+string(REPLACE "<" "&lt;" text "${text}")
+string(REPLACE ";" "&#59;" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+set(items)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^ -- ")
+        break()
+    elseif(line MATCHES "^  \\* (.*)$")
+        list(APPEND items "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^    (.*)$")
+        list(POP_BACK items item)
+        list(APPEND items "${item} ${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+set(VORNALIT_RELEASE_NOTES)
+foreach(item IN LISTS items)
+    string(APPEND VORNALIT_RELEASE_NOTES "          <li>${item}</li>\n")
+endforeach()
+string(STRIP "${VORNALIT_RELEASE_NOTES}" VORNALIT_RELEASE_NOTES)
 
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog trailer REGEX "^ -- " LIMIT_COUNT 1 ENCODING UTF-8)
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
@@ -39,3 +66,7 @@ set(ENV{SOURCE_DATE_EPOCH} ${VORNALIT_RELEASE_EPOCH})
 string(TIMESTAMP VORNALIT_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP VORNALIT_RELEASE_MONTH "%B %Y" UTC)
 unset(ENV{SOURCE_DATE_EPOCH})
+
+if(DEFINED TEMPLATE)
+    configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+endif()

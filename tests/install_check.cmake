@@ -24,8 +24,18 @@ endforeach()
 
 execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${APP_ID}.desktop
                 COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
-                COMMAND_ERROR_IS_FATAL ANY)
+# Every note of the pedantic validation but those it cannot help giving: the component id keeps
+# the capital that the installed files' names have; AppStream 0.16 knows no developer element of
+# AppStream 1.0; and it takes only a Latin capital for one, so every Bulgarian text is reported
+# as starting in lower case.
+execute_process(COMMAND appstreamcli validate --pedantic --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+                OUTPUT_VARIABLE validation COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\n[EWIP]: [^\n]*" notes "\n${validation}")
+foreach(note IN LISTS notes)
+    if(NOT note MATCHES ": (cid-contains-uppercase-letter|unknown-tag developer|summary-first-word-not-capitalized|description-first-word-not-capitalized)")
+        message(FATAL_ERROR "appstreamcli validate --pedantic:${note}")
+    endif()
+endforeach()
 
 # Every language of po/ reaches the menu entry and the metadata; English stands for them here.
 file(READ ${PREFIX}/share/applications/${APP_ID}.desktop entry)
@@ -38,7 +48,8 @@ foreach(translated "Name[en]=Vornalit" "GenericName[en]=Numeric intervals" "Comm
     endif()
 endforeach()
 foreach(translated "<name xml:lang=\"en\">Vornalit</name>" "<summary xml:lang=\"en\">Kinds of numeric intervals"
-                   "<p xml:lang=\"en\">Vornalit is a teaching program" "<p xml:lang=\"en\">For a projector")
+                   "<p xml:lang=\"en\">Vornalit is a teaching program" "<p xml:lang=\"en\">For a projector"
+                   "<caption xml:lang=\"en\">The window in English" "<li xml:lang=\"en\">The window on Qt 6")
     string(FIND "${metainfo}" "${translated}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the metadata lacks ${translated}")

@@ -12,4 +12,9 @@ common="$common --msgid-bugs-address=https://www.vornalit.bg --output=$output"
 xgettext $common --keyword= --keyword=translatable:1c,2 --language=C++ $(ls runtime/*.h runtime/*.cpp core/*.h core/*.cpp form/*.h form/*.cpp ui/*.h ui/*.cpp web/*.h web/*.cpp)
 xgettext $common --join-existing --keyword= --keyword=translatable:1c,2 --language=Python tools/make_pictures.py
 xgettext $common --join-existing --language=Desktop assets/bg.vornalit.Vornalit.desktop.in
-xgettext $common --join-existing --its=/usr/share/gettext/its/metainfo.its assets/bg.vornalit.Vornalit.metainfo.xml.in
+# The metadata's release notes are the changelog's latest entry, which the build fills in.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+metainfo=assets/bg.vornalit.Vornalit.metainfo.xml.in
+cmake -DTEMPLATE="$PWD/$metainfo" -DOUTPUT="$work/$metainfo" -P packaging/changelog.cmake
+(cd "$work" && xgettext $common --join-existing --its=/usr/share/gettext/its/metainfo.its "$metainfo")
