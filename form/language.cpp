@@ -18,6 +18,19 @@ std::string normalizedCode(std::string_view code)
     return normal;
 }
 
+// Whether the code names a language, as "de" or "tr-TR" does, rather than none, as the "C" and
+// "POSIX" of a session without one do.
+bool namesALanguage(std::string_view code)
+{
+    const std::string normal = normalizedCode(code);
+    const std::string primary = normal.substr(0, normal.find('-'));
+    return primary.size() >= 2 && primary.size() <= 3 && primary != "c" &&
+           std::all_of(primary.begin(), primary.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The language that those who want only languages without a catalogue get: most of them read it.
+constexpr std::string_view kFallbackLanguage = "en";
+
 }  // namespace
 
 std::string_view Language::ownName() const
@@ -49,14 +62,18 @@ const Language* languageFor(std::string_view wanted)
 
 const Language& preferredLanguage(std::string_view wanted)
 {
+    bool anyNamed = false;
     for (std::size_t start = 0; start <= wanted.size();) {
         const std::size_t comma = std::min(wanted.find(',', start), wanted.size());
-        if (const Language* language = languageFor(wanted.substr(start, comma - start))) {
+        const std::string_view one = wanted.substr(start, comma - start);
+        if (const Language* language = languageFor(one)) {
             return *language;
         }
+        anyNamed = anyNamed || namesALanguage(one);
         start = comma + 1;
     }
-    return originalLanguage();
+    const Language* fallback = anyNamed ? languageFor(kFallbackLanguage) : nullptr;
+    return fallback != nullptr ? *fallback : originalLanguage();
 }
 
 }  // namespace vornalit

@@ -64,7 +64,8 @@ const Language& originalLanguage();
 const Language* languageFor(std::string_view wanted);
 
 // The first of the wanted languages, in order and separated by commas ("en-GB,en,bg"), that has a
-// catalogue, otherwise the original.
+// catalogue. Where none has, English for those who named a language, and the original for those
+// who named none ("C", "POSIX", nothing).
 const Language& preferredLanguage(std::string_view wanted);
 
 }  // namespace vornalit

@@ -49,7 +49,7 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("vornalit: cannot open the display"), lines[0])
 
 
-    def test_an_unknown_language_is_named_in_one_line_and_the_window_opens_in_bulgarian(self):
+    def test_an_unknown_language_is_named_in_one_line_and_the_window_opens(self):
         for asked in ("xx", "", "../../en", "en\x1b[2J"):
             with self.subTest(asked=asked):
                 lines = self.complaints_of_an_open_window("--language=" + asked)

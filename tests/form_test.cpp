@@ -60,15 +60,26 @@ TEST(Language, IsTheFirstWantedThatHasACatalogue)
         std::string_view wanted;
         std::string_view chosen;
     };
+    // "qaa" to "qtz" are ISO 639's codes for local use, which no catalogue will have.
     const Case cases[] = {
         {"en", "en"}, {"en-GB", "en"}, {"en_US.UTF-8", "en"}, {"EN-us", "en"}, {"en@euro", "en"},
-        {"de-DE,de,en-US,en", "en"}, {"bg-BG,en", "bg"}, {"de", "bg"}, {"", "bg"}, {",,", "bg"},
-        {"C", "bg"}, {"-en", "bg"}, {"english", "bg"}, {"e", "bg"},
+        {"qaa-QM,qab,en-US,en", "en"}, {"bg-BG,en", "bg"},
+        // Only languages without a catalogue: English, which most of their readers read.
+        {"qaa", "en"}, {"qaa_QM.UTF-8,C", "en"}, {"C,qab", "en"},
+        // No language at all: the original.
+        {"", "bg"}, {",,", "bg"}, {"C", "bg"}, {"C.UTF-8", "bg"}, {"POSIX", "bg"}, {"-en", "bg"}, {"english", "bg"},
+        {"e", "bg"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(preferredLanguage(c.wanted).code(), c.chosen) << c.wanted;
     }
-    EXPECT_EQ(languageFor("xx"), nullptr);
+    EXPECT_EQ(languageFor("qaa"), nullptr);
+    // Every language of po/LINGUAS, by its code and with a region.
+    for (const Language& language : languages()) {
+        const std::string code(language.code());
+        EXPECT_EQ(preferredLanguage("qaa," + code + "-QM").code(), code);
+        EXPECT_EQ(languageFor(code), &language);
+    }
 }
 
 TEST(WindowDescription, TwipsBecomePixelsAtEveryZoom)

@@ -203,17 +203,18 @@ TEST(ApplicationLanguage, FollowsTheCommandLineThenTheSystemThenTheOriginal)
     };
     const Case cases[] = {
         {{}, {"en-GB", "en", "bg"}, "en"},
-        {{}, {"de-DE", "de", "en-US"}, "en"},  // the first that has a catalogue
+        {{}, {"qaa-QM", "qaa", "en-US"}, "en"},  // the first that has a catalogue
         {{}, {"bg-BG"}, "bg"},
-        {{}, {"C"}, "bg"},                     // a session with no language
-        {{}, {"de-DE"}, "bg"},
+        {{}, {"C"}, "bg"},                       // a session with no language
+        {{}, {"qaa-QM"}, "en"},                  // one with none that has a catalogue
         {{}, {}, "bg"},
         {"en", {"bg-BG"}, "en"},
         {"en_US.UTF-8", {}, "en"},
         {"bg", {"en-US"}, "bg"},
-        {"xx", {"en-US"}, "bg"},              // an unknown language asked for: the original, not the system's
-        {"", {"en-US"}, "bg"},
-        {"../../en", {"en-US"}, "bg"},
+        {"qaa", {"bg-BG"}, "bg"},                // an unknown language asked for: the system's
+        {"qaa", {"C"}, "bg"},
+        {"", {"en-US"}, "en"},
+        {"../../en", {"C"}, "bg"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chosenLanguage(c.asked, c.system).code(), c.chosen)

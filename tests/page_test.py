@@ -16,6 +16,7 @@ import tempfile
 import time
 import unittest
 
+import polib
 from chromium import start_browser
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -51,6 +52,18 @@ CONTROLS = [
 COLOURS = {"MainForm": "rgb(192, 192, 255)", "Label1(0)": "rgb(255, 192, 128)", "Label1(1)": "rgb(255, 192, 128)",
            "Option1(2)": "rgb(128, 128, 255)", "Command1(0)": "rgb(0, 255, 0)", "Command1(1)": "rgb(255, 0, 0)"}
 CAPTION = " Математика - случайни числа, вид интервал"
+PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "po")
+
+
+def catalogue_codes():
+    """The languages of po/LINGUAS, whatever they are today."""
+    with open(os.path.join(PO, "LINGUAS"), encoding="utf-8") as linguas:
+        return [code for line in linguas if not line.startswith("#") for code in line.split()]
+
+
+def own_name(code):
+    """The language's name in itself, as its catalogue gives it."""
+    return polib.pofile(os.path.join(PO, code + ".po")).find("Български", msgctxt="Language").msgstr
 
 
 class PageCase(unittest.TestCase):
@@ -585,7 +598,9 @@ class PageLanguages(PageCase):
             self.assertIsNone(CYRILLIC.search(text), text)
 
     def test_follows_the_browsers_languages(self):
-        for wanted, english in (("de-DE,de,en-US,en", True), ("en-GB", True), ("bg,en", False), ("fr", False)):
+        # "qaa" to "qtz" are ISO 639's codes for local use, which no catalogue will have: a reader
+        # who wants only such languages gets English.
+        for wanted, english in (("qaa-QM,qaa,en-US,en", True), ("en-GB", True), ("bg,en", False), ("qaa", True)):
             browser = start_browser(language=wanted)
             try:
                 self.open_in(browser)
@@ -598,7 +613,7 @@ class PageLanguages(PageCase):
             finally:
                 browser.quit()
 
-    def test_the_address_names_the_language_and_an_unknown_one_gives_bulgarian(self):
+    def test_the_address_names_the_language_and_an_unknown_one_gives_the_browsers(self):
         self.open_in(self.driver, "?lang=en")
         self.assert_english(self.driver)
         self.pause()
@@ -611,16 +626,38 @@ class PageLanguages(PageCase):
         self.type_into("Text2(1)", "0")
         self.tick()
         self.assertEqual(self.failure(), "The bounds differ by less than 1.")
-        for unknown in ("?lang=xx", "?lang=", "?lang=%3Cb%3E"):
+        for unknown in ("?lang=qaa", "?lang=", "?lang=%3Cb%3E"):
             self.open_in(self.driver, unknown)
             self.assertEqual(self.js("return document.documentElement.lang"), "bg", unknown)
             self.assertEqual(self.element("Frame1").get_attribute("aria-label"), "Вид интервал")
         self.assertEqual(self.driver.get_log("browser"), [])
+        browser = start_browser(language="en-GB")
+        try:
+            self.open_in(browser, "?lang=qaa")
+            self.assert_english(browser)
+        finally:
+            browser.quit()
+
+    def test_a_language_chosen_on_the_page_stays_across_a_reload(self):
+        chooser = self.element("Language")
+        try:
+            self.js("arguments[0].value = 'en'; arguments[0].dispatchEvent(new Event('change'))", chooser)
+            WebDriverWait(self.driver, 3).until(lambda driver: "lang=en" in driver.current_url)
+            self.driver.refresh()
+            WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+                "return document.documentElement.lang") == "en")
+            self.assert_english(self.driver)
+            self.open_in(self.driver)  # an address without the language: the page kept it
+            self.assert_english(self.driver)
+        finally:
+            self.js("localStorage.clear()")
 
     def test_the_chooser_switches_every_text_at_once_and_keeps_the_window_as_it_was(self):
         chooser = self.element("Language")
-        self.assertEqual(self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser),
-                         ["bg Български", "en English"])
+        # The original first, then every language of po/LINGUAS, each named in itself.
+        entries = self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser)
+        self.assertEqual(entries[0], "bg Български")
+        self.assertCountEqual(entries[1:], ["%s %s" % (code, own_name(code)) for code in catalogue_codes()])
         self.click_option(3)
         self.type_into("Text2(0)", "")
         self.type_into("Text2(1)", "")

@@ -26,7 +26,6 @@ const Language& chosenLanguage(const QString& asked, const QStringList& systemLa
         }
         std::fprintf(stderr, "vornalit: no catalogue for the language \"%s\"; the known ones are %s\n",
                      qPrintable(asked), qPrintable(known.join(QLatin1String(", "))));
-        return originalLanguage();
     }
     return preferredLanguage(systemLanguages.join(QLatin1Char(',')).toStdString());
 }

@@ -6,9 +6,9 @@
 
 namespace vornalit {
 
-// The language of the window: the one asked for on the command line, else the first of the
-// system's UI languages that has a catalogue, else the original. An unknown one asked for is
-// named on stderr, and the original stands in.
+// The language of the window: the one asked for on the command line, else the one that the
+// system's UI languages prefer (preferredLanguage). An unknown one asked for is named on stderr,
+// and the system's stands in.
 const Language& chosenLanguage(const QString& asked, const QStringList& systemLanguages);
 
 // The language's code, for Qt: its locale, its catalogue, its picture sheet.

@@ -25,6 +25,24 @@ var PageLibrary = {
       return copy;
     },
 
+    // The language last chosen on the page, which the browser keeps where it lets the page keep
+    // anything: it may refuse the storage (a private window, file pages, a setting) by throwing.
+    keptLanguage: function () {
+      try {
+        return localStorage.getItem('vornalit-language');
+      } catch (refused) {
+        return null;
+      }
+    },
+
+    keepLanguage: function (code) {
+      try {
+        localStorage.setItem('vornalit-language', code);
+      } catch (refused) {
+        // the address still names it
+      }
+    },
+
     colour: function (packed) {
       return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
     },
@@ -241,6 +259,7 @@ var PageLibrary = {
       var chosen = page.copied(chooser.value);
       _vornalit_choose_language(chosen);
       _free(chosen);
+      page.keepLanguage(chooser.value);
     });
     document.getElementById('FullScreen').addEventListener('click', function () {
       if (document.fullscreenElement) {
@@ -289,11 +308,13 @@ var PageLibrary = {
   },
 
   // The languages that the reader wants, in order, separated by commas: the one that the page's
-  // address names (?lang=en), else the browser's.
+  // address names (?lang=en), the one last chosen on the page, then the browser's.
   page_wanted_languages__deps: ['$page'],
   page_wanted_languages: function () {
-    var asked = new URLSearchParams(location.search).get('lang');
-    return page.copied((asked !== null ? [asked] : navigator.languages || [navigator.language || '']).join(','));
+    var wanted = [new URLSearchParams(location.search).get('lang'), page.keptLanguage()].filter(function (code) {
+      return code !== null;
+    });
+    return page.copied(wanted.concat(navigator.languages || [navigator.language || '']).join(','));
   },
 
   page_address_query__deps: ['$page'],
