@@ -17,7 +17,7 @@ generator     = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 # Debian's python3, which has Selenium.
 PYTHON       ?= /usr/bin/python3
 
-.PHONY: all packages build web run test bench fuzz deb dist translations clean
+.PHONY: all packages build web run test bench fuzz deb dist translations translations-check clean
 
 all: build
 
@@ -41,8 +41,12 @@ web: packages
 run: build
 	$(BUILD_DIR)/vornalit
 
+# The catalogues first, in seconds: a translator sees every fault of every catalogue in one run.
+translations-check: packages
+	PYTHON=$(PYTHON) tests/translations_check.sh
+
 test: CONFIGURE := -DBUILD_TESTING=ON
-test: build web
+test: translations-check build web
 	cmake -S . -B $(SANITIZE_DIR) $(call generator,$(SANITIZE_DIR)) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVORNALIT_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)

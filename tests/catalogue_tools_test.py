@@ -83,6 +83,34 @@ class CatalogueTools(unittest.TestCase):
             self.assertGreater(len(paths[0].get("d")), 100, word)
         self.assertEqual(len(sheet.findall(".//%suse" % svg)), 6, "the words stand where the original's do")
 
+    def test_the_check_names_every_copy_and_every_keyword_list_that_is_not_one(self):
+        def check(translations):
+            with open(os.path.join(self.folder.name, "LINGUAS"), "w", encoding="utf-8") as linguas:
+                linguas.write("de\n")
+            with open(self.po, "w", encoding="utf-8") as catalogue:
+                catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
+                for context, original, translation in translations:
+                    catalogue.write('\nmsgctxt "%s"\nmsgid "%s"\nmsgstr "%s"\n' % (context, original, translation)
+                                    if context else '\nmsgid "%s"\nmsgstr "%s"\n' % (original, translation))
+            return subprocess.run([sys.executable, os.path.join(SOURCES, "tests", "catalogue_check.py"), self.folder.name],
+                                  capture_output=True, text=True)
+
+        keywords = "интервал;граница;"
+        good = check([("Language", "Български", "Deutsch"), ("Command1(1)", "Пауза", "Pause"),
+                      (None, keywords, "Intervall;Grenze;"), ("Text2(0)", "50", "50")])
+        self.assertEqual((good.returncode, good.stderr), (0, ""))
+        bad = check([("Language", "Български", "Deutsch"), ("Command1(1)", "Пауза", "Пауза"),
+                     ("Frame1", "Вид интервал", "Вид интервал"), (None, keywords, "Intervall, Grenze")])
+        self.assertEqual(bad.returncode, 1)
+        faults = bad.stderr.splitlines()
+        self.assertEqual(len(faults), 3, bad.stderr)
+        self.assertIn('de.po: msgctxt "Command1(1)" msgid "Пауза" is the Bulgarian original', faults[0])
+        self.assertIn('msgctxt "Frame1" msgid "Вид интервал" is the Bulgarian original', faults[1])
+        self.assertIn('msgid "%s" is not a list of keywords' % keywords, faults[2])
+        # In a language of the same script an entry may well be the same.
+        same_script = check([("Language", "Български", "Українська"), ("Command1(1)", "Пауза", "Пауза")])
+        self.assertEqual(same_script.returncode, 0, same_script.stderr)
+
 
 if __name__ == "__main__":
     SOURCES = os.path.abspath(sys.argv[1])

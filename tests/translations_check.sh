@@ -1,24 +1,28 @@
 #!/bin/sh
 # The catalogues against the code: the committed template holds what the code marks now, and each
-# catalogue of po/LINGUAS translates all of it, with no fuzzy entry, and passes msgfmt's checks.
-set -eu
+# catalogue of po/LINGUAS translates all of it, with no fuzzy entry, passes msgfmt's checks and
+# those of catalogue_check.py. Every fault of every catalogue is reported in one run.
+set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+status=0
 
-"$root/tools/extract_texts.sh" "$work/vornalit.pot"
+"$root/tools/extract_texts.sh" "$work/vornalit.pot" || exit 1
 if ! diff -u -I '^"POT-Creation-Date:' "$root/po/vornalit.pot" "$work/vornalit.pot"; then
     echo "po/vornalit.pot is not what the code holds: run make translations" >&2
-    exit 1
+    status=1
 fi
 for code in $(grep -v '^#' "$root/po/LINGUAS"); do
-    msgfmt --check --output-file=/dev/null "$root/po/$code.po"
-    msgmerge --quiet --output-file="$work/$code.po" "$root/po/$code.po" "$root/po/vornalit.pot"
+    msgfmt --check --output-file=/dev/null "$root/po/$code.po" || status=1
+    msgmerge --quiet --output-file="$work/$code.po" "$root/po/$code.po" "$work/vornalit.pot" || status=1
     statistics=$(msgfmt --statistics --output-file=/dev/null "$work/$code.po" 2>&1)
     case "$statistics" in
     *fuzzy* | *untranslated*)
         echo "po/$code.po: $statistics" >&2
-        exit 1
+        status=1
         ;;
     esac
 done
+"${PYTHON:-/usr/bin/python3}" "$root/tests/catalogue_check.py" "$root/po" || status=1
+exit $status

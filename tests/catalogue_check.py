@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""The faults of the catalogues that msgfmt lets pass, every one of them in one run, each named by
+its catalogue, its entry and what is wrong:
+- a translation that is the Bulgarian original, in a language written in another script (its
+  name in itself has no Cyrillic letter);
+- keywords of the menu entry that are not separated and ended by semicolons.
+
+    catalogue_check.py PO_DIR
+"""
+import os
+import re
+import sys
+
+import polib
+
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+
+
+def codes(po_dir):
+    with open(os.path.join(po_dir, "LINGUAS"), encoding="utf-8") as linguas:
+        return [code for line in linguas if not line.startswith("#") for code in line.split()]
+
+
+def faults_of(catalogue):
+    """What is wrong with the catalogue's translated entries, one line each."""
+    own_name = catalogue.find("Български", msgctxt="Language")
+    other_script = own_name is not None and own_name.msgstr and not CYRILLIC.search(own_name.msgstr)
+    for entry in catalogue.translated_entries():
+        if other_script and CYRILLIC.search(entry.msgid) and entry.msgstr == entry.msgid:
+            yield entry, "is the Bulgarian original, copied"
+        # The menu entry's keywords are the one text that is a list: "one;two;".
+        if entry.msgid.endswith(";"):
+            keywords = entry.msgstr.split(";")
+            if "," in entry.msgstr or keywords[-1] != "" or "" in (keyword.strip() for keyword in keywords[:-1]):
+                yield entry, "is not a list of keywords each ended by a semicolon: %r" % entry.msgstr
+
+
+def main():
+    po_dir = sys.argv[1]
+    found = 0
+    for code in codes(po_dir):
+        path = os.path.join(po_dir, code + ".po")
+        for entry, fault in faults_of(polib.pofile(path)):
+            context = 'msgctxt "%s" ' % entry.msgctxt if entry.msgctxt else ""
+            print('%s: %smsgid "%s" %s' % (path, context, entry.msgid, fault), file=sys.stderr)
+            found += 1
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
