@@ -134,6 +134,9 @@ TEST(WindowInEnglish, DrawsThePicturesWordsInEnglish)
         << "a language without a sheet of its own shows the original's";
 }
 
+// The least share of the window's font that a caption may be drawn at, at the normal size.
+constexpr double kLeastShrink = 0.9;
+
 // Measured from the face's metrics through the controls' size hints, with the longest failure message.
 TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
 {
@@ -151,6 +154,14 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                     const auto* captioned = window.control(QString::fromLatin1(name));
                     EXPECT_LE(captioned->sizeHint().width(), captioned->width())
                         << language.code() << " " << name << " at " << zoom;
+                    // Shrinking is for what a machine's fonts do; a translation too long for its
+                    // room at the normal size is a fault of the translation.
+                    if (zoom == 1.0) {
+                        EXPECT_GE(captioned->font().pointSizeF(), kLeastShrink * window.form->font().pointSizeF())
+                            << language.code() << ": msgctxt \"" << name << "\" is too long for its "
+                            << captioned->width() << " px at the normal size, drawn at "
+                            << captioned->font().pointSizeF() << " pt";
+                    }
                 }
                 const auto* frame = window.control<QGroupBox>("Frame1");
                 EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << language.code() << " at " << zoom;
