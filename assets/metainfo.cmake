@@ -1,0 +1,31 @@
+# The AppStream template with what the build knows filled in, for the metadata and the page: the
+# release (packaging/changelog.cmake) and the languages, the original whole and each translation
+# with its share of the texts, as msgfmt counts them. VORNALIT_LANGUAGE_NAMES gets the
+# translations' names of themselves, for the package's description.
+find_program(VORNALIT_MSGFMT msgfmt REQUIRED)
+set(VORNALIT_METAINFO_LANGUAGES "<lang>${VORNALIT_ORIGINAL_LANGUAGE}</lang>")
+set(VORNALIT_LANGUAGE_NAMES)
+foreach(code IN LISTS VORNALIT_LANGUAGES)
+    set(catalogue ${PROJECT_SOURCE_DIR}/po/${code}.po)
+    file(READ ${catalogue} text)
+    if(text MATCHES "msgctxt \"Language\"\nmsgid \"[^\"]*\"\nmsgstr \"([^\"]+)\"")
+        list(APPEND VORNALIT_LANGUAGE_NAMES "${CMAKE_MATCH_1}")
+    endif()
+    execute_process(COMMAND ${VORNALIT_MSGFMT} --statistics --output-file=/dev/null ${catalogue}
+                    ERROR_VARIABLE statistics COMMAND_ERROR_IS_FATAL ANY)
+    set(counts)
+    foreach(kind "translated message" "fuzzy translation" "untranslated message")
+        set(count 0)
+        if(statistics MATCHES "([0-9]+) ${kind}")
+            set(count ${CMAKE_MATCH_1})
+        endif()
+        list(APPEND counts ${count})
+    endforeach()
+    list(GET counts 0 translated)
+    string(REPLACE ";" " + " sum "${counts}")
+    math(EXPR percentage "100 * ${translated} / (${sum})")
+    string(APPEND VORNALIT_METAINFO_LANGUAGES "\n    <lang percentage=\"${percentage}\">${code}</lang>")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${VORNALIT_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/assets/${VORNALIT_APP_ID}.metainfo.xml.in @ONLY)
