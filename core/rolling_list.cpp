@@ -13,6 +13,7 @@ RollingList::RollingList(std::deque<std::string> rows) : rows_(std::move(rows)) 
 void RollingList::removeFirst()
 {
     if (rows_.empty()) {
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
     }
     rows_.pop_front();

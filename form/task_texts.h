@@ -6,6 +6,9 @@
 namespace vornalit {
 
 inline constexpr Text kTaskStatement = translatable("Text1(0)",
+    // TRANSLATORS: the task statement, in a read-only box that scrolls. Keep its line breaks, its
+    // list and the list's letters (а) to г), as your alphabet begins), and the program's name as
+    // you wrote it.
     "Всеки алгоритъм за изчисление работи с данни от определен числов интервал -  т.е. допустимите "
     "входни данни са в предварително определени граници. На езика на Информатиката се говори за "
     "множество от допустими стойности на съответния тип данни.\n"
@@ -20,6 +23,7 @@ inline constexpr Text kTaskStatement = translatable("Text1(0)",
     "Автоматично се генерират псевдослучайни числа, чийто стойности са в избрания числов интервал.\n");
 
 inline constexpr Text kQuotation = translatable("Text1(1)",
+    // TRANSLATORS: never shown: a quotation in a hidden box of the window. Keep its line breaks.
     "Неприятното в това да си първият, направил нещо по \n"
     "правилния начин, е, че никой не оценява колко трудно е \n"
     "било. \n");

@@ -14,9 +14,14 @@ constexpr Rgb kWindowColour{192, 192, 255};
 constexpr Rgb kLabelColour{255, 192, 128};
 constexpr Rgb kOptionColour{128, 128, 255};
 
+// TRANSLATORS: the program's name, in the title band across the window's top (393 px at the
+// normal size) and in the menu. Write it in your script as it sounds: Vornalit in Latin letters.
 constexpr Text kProgramName = translatable("Label1(0)", "Ворналит");
+// TRANSLATORS: the label before the one bound field, for the kinds below and above a bound; 121 px.
 constexpr Text kOneBoundCaption = translatable("Label1(1), one bound", "граница");
+// TRANSLATORS: the label of the lower bound's field, for the kinds between and outside; 121 px.
 constexpr Text kLowerCaption = translatable("Label1(1)", "Долна граница");
+// TRANSLATORS: the label of the upper bound's field, for the kinds between and outside; 121 px.
 constexpr Text kUpperCaption = translatable("Label1(2)", "Горна граница");
 
 using enum ControlKind;
@@ -25,6 +30,8 @@ using enum ControlKind;
 // layout, as the window is created; the start-up switches it to the first kind's.
 constexpr WindowDescription kMainForm{
     .programName = kProgramName,
+    // TRANSLATORS: the window's title bar and the page's title, after the web address
+    // ("www.vornalit.bg Математика - ..."); keep the dash between its two parts.
     .title = translatable("Caption", "Математика - случайни числа, вид интервал"),
     .clientWidth = 7215,
     .clientHeight = 6360,
@@ -35,21 +42,32 @@ constexpr WindowDescription kMainForm{
     .rowCount = 7,
     .failureColour = {160, 0, 0},
     .controls = {{
+        // TRANSLATORS: only for screen readers: the name of the box with the task statement.
         {"Text1(0)", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, translatable("Text1(0), name", "Задача")},
         {"Text1(1)", LockedText, "", {600, 4680, 6735, 1815}, kQuotation, {}, 1, false},
         {"Label1(0)", Label, "", {600, 0, 5895, 375}, kProgramName, kLabelColour, 2},
+        // TRANSLATORS: the frame's caption over the four kinds; 153 px.
         {"Frame1", Frame, "", {240, 360, 2295, 1575}, translatable("Frame1", "Вид интервал"), kWindowColour, 3},
+        // TRANSLATORS: a kind of interval, numbers below a bound: an option of 137 px with its
+        // round indicator, which takes about 20 of them.
         {"Option1(0)", OptionButton, "Frame1", {120, 300, 2055, 300}, translatable("Option1(0)", "Под граница"), kOptionColour, 4},
+        // TRANSLATORS: a kind of interval, numbers above a bound; 137 px with the indicator.
         {"Option1(1)", OptionButton, "Frame1", {120, 600, 2055, 300}, translatable("Option1(1)", "Над граница"), kOptionColour, 5},
+        // TRANSLATORS: a kind of interval, numbers between two bounds; 137 px with the indicator.
         {"Option1(2)", OptionButton, "Frame1", {120, 900, 2055, 300}, translatable("Option1(2)", "Между граници"), kOptionColour, 6},
+        // TRANSLATORS: a kind of interval, numbers outside two bounds; 137 px with the indicator.
         {"Option1(3)", OptionButton, "Frame1", {120, 1200, 2055, 300}, translatable("Option1(3)", "Извън граници"), kOptionColour, 7},
         {"Label1(1)", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {}, "Text2(0)"},
         {"Text2(0)", TextBox, "", {3120, 3600, 615, 405}, verbatim("50"), {}, 9, true, 3},
         {"Label1(2)", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {}, "Text2(1)"},
         {"Text2(1)", TextBox, "", {4200, 3600, 615, 405}, verbatim("500"), {}, 11, true, 4},
+        // TRANSLATORS: only for screen readers: the name of the list of the numbers drawn.
         {"List1", ListBox, "", {240, 2040, 975, 2055}, verbatim(" "), {}, 12, true, 0, translatable("List1, name", "Изтеглени числа")},
+        // TRANSLATORS: the button that starts drawing numbers again; 121 px.
         {"Command1(0)", CommandButton, "", {3000, 600, 1815, 375}, translatable("Command1(0)", "Изведи числа"), Rgb{0, 255, 0}, 13},
+        // TRANSLATORS: the button that pauses the drawing; 121 px.
         {"Command1(1)", CommandButton, "", {4920, 1080, 1815, 375}, translatable("Command1(1)", "Пауза"), Rgb{255, 0, 0}, 14},
+        // TRANSLATORS: only for screen readers: the name of the interval's picture.
         {"Picture1", PictureBox, "", {1680, 2040, 4815, 1575}, verbatim(""), {}, 15, true, 0, translatable("Picture1, name", "Картина на интервала")},
         {"Picture2(0)", PictureBox, "", {5520, 1680, 975, 735}, verbatim(""), {}, 16, false},
         {"Picture2(1)", PictureBox, "", {5640, 1800, 975, 735}, verbatim(""), {}, 17, false},
@@ -87,6 +105,7 @@ const ControlDescription& describedControl(std::string_view name)
     if (found != kMainForm.controls.end()) {
         return *found;
     }
+    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs, followed by a control's name.
     throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такъв елемент: "), name);
 }
 
@@ -117,12 +136,16 @@ Text pictureDescription(IntervalKind kind)
 {
     switch (kind) {
     case IntervalKind::KindBelow:
+        // TRANSLATORS: only for screen readers: what the interval's picture shows, below a bound.
         return translatable("Picture1, description", "Допустими са числата под границата.");
     case IntervalKind::KindAbove:
+        // TRANSLATORS: only for screen readers: what the interval's picture shows, above a bound.
         return translatable("Picture1, description", "Допустими са числата над границата.");
     case IntervalKind::KindBetween:
+        // TRANSLATORS: only for screen readers: what the interval's picture shows, between two bounds.
         return translatable("Picture1, description", "Допустими са числата между долната и горната граница.");
     case IntervalKind::KindOutside:
+        // TRANSLATORS: only for screen readers: what the interval's picture shows, outside two bounds.
         return translatable("Picture1, description", "Допустими са числата под долната и над горната граница.");
     }
     return {};

@@ -32,7 +32,8 @@ foreach(line IN LISTS lines)
 endforeach()
 set(VORNALIT_RELEASE_NOTES)
 foreach(item IN LISTS items)
-    string(APPEND VORNALIT_RELEASE_NOTES "          <li>${item}</li>\n")
+    string(APPEND VORNALIT_RELEASE_NOTES "          <!-- TRANSLATORS: a note of the release, in software centres. -->\n"
+                                         "          <li>${item}</li>\n")
 endforeach()
 string(STRIP "${VORNALIT_RELEASE_NOTES}" VORNALIT_RELEASE_NOTES)
 

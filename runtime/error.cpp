@@ -8,14 +8,19 @@ Text standardMessage(ErrorKind kind)
 {
     switch (kind) {
     case ErrorKind::DivisionByZero:
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         return translatable("Runtime error", "Деление на нула");
     case ErrorKind::Overflow:
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         return translatable("Runtime error", "Препълване");
     case ErrorKind::InvalidOperation:
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         return translatable("Runtime error", "Недопустима операция");
     case ErrorKind::ControlFailure:
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         return translatable("Runtime error", "Грешка в контрола");
     }
+    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
     return translatable("Runtime error", "Грешка");
 }
 

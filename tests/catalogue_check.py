@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The faults of the catalogues that msgfmt lets pass, every one of them in one run, each named by
 its catalogue, its entry and what is wrong:
+- an entry of the template without a comment for its translators (where it shows, its room);
 - a translation that is the Bulgarian original, in a language written in another script (its
   name in itself has no Cyrillic letter);
 - keywords of the menu entry that are not separated and ended by semicolons.
@@ -37,14 +38,15 @@ def faults_of(catalogue):
 
 def main():
     po_dir = sys.argv[1]
-    found = 0
-    for code in codes(po_dir):
-        path = os.path.join(po_dir, code + ".po")
-        for entry, fault in faults_of(polib.pofile(path)):
-            context = 'msgctxt "%s" ' % entry.msgctxt if entry.msgctxt else ""
-            print('%s: %smsgid "%s" %s' % (path, context, entry.msgid, fault), file=sys.stderr)
-            found += 1
-    return 1 if found else 0
+    template = os.path.join(po_dir, "vornalit.pot")
+    unexplained = [(template, entry, "has no comment for its translators")
+                   for entry in (polib.pofile(template) if os.path.exists(template) else []) if not entry.comment]
+    faults = unexplained + [(os.path.join(po_dir, code + ".po"), entry, fault) for code in codes(po_dir)
+                            for entry, fault in faults_of(polib.pofile(os.path.join(po_dir, code + ".po")))]
+    for path, entry, fault in faults:
+        context = 'msgctxt "%s" ' % entry.msgctxt if entry.msgctxt else ""
+        print('%s: %smsgid "%s" %s' % (path, context, entry.msgid, fault), file=sys.stderr)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -49,7 +49,13 @@ def main():
     ElementTree.register_namespace("", SVG)
     ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
     sheet = ElementTree.parse(paths.sheet)
-    words = {"da": translatable("Picture2, word", "Да"), "ne": translatable("Picture2, word", "Не")}
+    words = {
+        # TRANSLATORS: the word inside the pictures over the numbers that the interval takes, drawn
+        # in a bold serif face between the diagram's lines: a short word, as "yes".
+        "da": translatable("Picture2, word", "Да"),
+        # TRANSLATORS: the word inside the pictures over the numbers that the interval leaves out, as "no".
+        "ne": translatable("Picture2, word", "Не"),
+    }
     for identifier, word in words.items():
         group = sheet.getroot().find(".//{%s}g[@id='%s']" % (SVG, identifier))
         group.clear()

@@ -357,6 +357,7 @@ QWidget* MainForm::controlNamed(std::string_view name) const
             return control;
         }
     }
+    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs, followed by a control's name.
     throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такъв елемент: "), name);
 }
 
@@ -404,6 +405,7 @@ void MainForm::setCaption(std::string_view name, Text caption)
 {
     auto* label = qobject_cast<QLabel*>(controlNamed(name));
     if (label == nullptr) {
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs, followed by a control's name.
         throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Елементът няма надпис: "), name);
     }
     label->setText(inLanguage(caption));
@@ -486,6 +488,7 @@ void MainForm::SetBoundText(int field, const std::string& text)
 void MainForm::RemoveFirstRow()
 {
     if (List1->count() == 0) {
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
     }
     // The current row stays where it is while the texts roll through it: a current row that moved

@@ -183,6 +183,7 @@ void PageWindow::SetBoundText(int field, const std::string& text)
 void PageWindow::RemoveFirstRow()
 {
     if (!page_remove_first_row()) {
+        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
         throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
     }
 }
