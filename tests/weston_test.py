@@ -34,6 +34,8 @@ class InWeston(unittest.TestCase):
                                        env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.assertTrue(wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, "wayland-test"))))
         time.sleep(1)  # the shell's panel
+        # The keys go to Weston's window as they would on a desktop, not to whatever the pointer is over.
+        self.run_on_display("xdotool", "search", "--sync", "--class", "Weston Compositor", "windowfocus")
         self.program = subprocess.Popen([PROGRAM], env=dict(self.environment, QT_QPA_PLATFORM="wayland"),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.assertTrue(wait_for(lambda: self.form() is not None), "the window shows")
