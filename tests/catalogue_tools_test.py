@@ -13,6 +13,8 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 SOURCES = ""  # from the command line
+FACES = ["/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+         "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"]
 HALF_DONE = r'''msgid ""
 msgstr ""
 "Content-Type: text/plain; charset=UTF-8\n"
@@ -70,11 +72,17 @@ class CatalogueTools(unittest.TestCase):
             self.assertNotIn(left_out, source)
         self.assertIn('Language("bg", {}), Language("de", kCatalogue_de)', source)
 
-    def test_the_pictures_draw_each_word_translated_or_not(self):
+    def draw_pictures(self):
         output = os.path.join(self.folder.name, "sheet.svg")
-        self.run_tool("make_pictures.py", "--sheet", os.path.join(SOURCES, "assets", "interval-diagrams.svg"),
-                      "--catalogue", self.po, "--font", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
-                      "--output", output)
+        drawn = subprocess.run([sys.executable, os.path.join(SOURCES, "tools", "make_pictures.py"),
+                                "--sheet", os.path.join(SOURCES, "assets", "interval-diagrams.svg"),
+                                "--catalogue", self.po, "--fonts", *FACES, "--output", output],
+                               capture_output=True, text=True)
+        return drawn, output
+
+    def test_the_pictures_draw_each_word_translated_or_not(self):
+        drawn, output = self.draw_pictures()
+        self.assertEqual(drawn.returncode, 0, drawn.stderr)
         sheet = ElementTree.parse(output).getroot()
         svg = "{http://www.w3.org/2000/svg}"
         for word in ("da", "ne"):
@@ -82,6 +90,23 @@ class CatalogueTools(unittest.TestCase):
             self.assertEqual(len(paths), 1, word)
             self.assertGreater(len(paths[0].get("d")), 100, word)
         self.assertEqual(len(sheet.findall(".//%suse" % svg)), 6, "the words stand where the original's do")
+
+    def test_a_word_comes_from_the_first_face_that_has_its_letters_or_stops_the_build(self):
+        def with_word(word):
+            with open(self.po, "w", encoding="utf-8") as catalogue:
+                catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+                                'msgctxt "Picture2, word"\nmsgid "Да"\nmsgstr "%s"\n' % word)
+            return self.draw_pictures()
+
+        georgian, output = with_word("კი")  # letters that Liberation lacks and DejaVu has
+        self.assertEqual(georgian.returncode, 0, georgian.stderr)
+        path = ElementTree.parse(output).getroot().find(".//{http://www.w3.org/2000/svg}g[@id='da']/")
+        self.assertGreater(len(path.get("d")), 100)
+        chinese, _ = with_word("是")
+        self.assertNotEqual(chinese.returncode, 0)
+        self.assertEqual(chinese.stderr.splitlines(),
+                         ["make_pictures.py: %s: no bold serif face here has the letter '是' (U+662F) of the word '是'"
+                          % self.po])
 
     def test_the_check_names_every_copy_and_every_keyword_list_that_is_not_one(self):
         def check(translations):

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the interval pictures of a translation: the sheet of the original with its two words, "Да"
 and "Не", replaced by the catalogue's words. Each word is drawn as shapes, the outlines of a bold
-serif face, so that it looks the same on every machine whatever faces that machine has."""
+serif face, so that it looks the same on every machine whatever faces that machine has: the first
+of the faces given that has every letter of the word. A word that none of them covers stops the
+build, named with its catalogue and its letter."""
 import argparse
 import pathlib
+import sys
 import xml.etree.ElementTree as ElementTree
 
 import polib
@@ -16,10 +19,16 @@ CAPITAL_HEIGHT = 11  # as the original's words: capitals 11 high on the baseline
 WORD_CENTRE = 9.5    # the middle of the original's words, where the sheet places them
 
 
+def capital_height(font):
+    """The face's height of a capital, from its metrics, or from its H where they are older than that."""
+    stated = getattr(font["OS/2"], "sCapHeight", 0)
+    return stated or font["glyf"][font.getBestCmap()[ord("H")]].yMax
+
+
 def outline(font, word):
     glyphs = font.getGlyphSet()
     character_map = font.getBestCmap()
-    scale = CAPITAL_HEIGHT / font["OS/2"].sCapHeight
+    scale = CAPITAL_HEIGHT / capital_height(font)
     names = [character_map[ord(character)] for character in word]
     width = sum(glyphs[name].width for name in names) * scale
     # Tenths of a pixel: even at the largest zoom, three times, a point is off by less than a sixth.
@@ -34,11 +43,21 @@ def outline(font, word):
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
-    for name in ("sheet", "catalogue", "font", "output"):
+    for name in ("sheet", "catalogue", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
+    arguments.add_argument("--fonts", type=pathlib.Path, nargs="+", required=True,
+                           help="bold serif faces, the one to draw with first")
     paths = arguments.parse_args()
     catalogue = polib.pofile(str(paths.catalogue))
-    font = TTFont(paths.font)
+    fonts = [TTFont(font) for font in paths.fonts]
+
+    def covering(word):
+        for font in fonts:
+            if all(ord(letter) in font.getBestCmap() for letter in word):
+                return font
+        lacking = next(letter for letter in word if all(ord(letter) not in font.getBestCmap() for font in fonts))
+        sys.exit("make_pictures.py: %s: no bold serif face here has the letter %r (U+%04X) of the word %r"
+                 % (paths.catalogue, lacking, ord(lacking), word))
 
     # Named as the code marks its texts, so that the template takes the words from here.
     def translatable(context, original):
@@ -60,7 +79,7 @@ def main():
         group = sheet.getroot().find(".//{%s}g[@id='%s']" % (SVG, identifier))
         group.clear()
         group.set("id", identifier)
-        ElementTree.SubElement(group, "{%s}path" % SVG, d=outline(font, word))
+        ElementTree.SubElement(group, "{%s}path" % SVG, d=outline(covering(word), word))
     sheet.write(paths.output, encoding="UTF-8", xml_declaration=True)
 
 
