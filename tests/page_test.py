@@ -457,6 +457,8 @@ class PageOnDevices(PageCase):
             try:
                 self.open_in(browser)
                 self.assertAlmostEqual(self.text_pixels(browser), 16 * zoom, delta=0.5, msg=zoom)
+                self.assertEqual(browser.execute_script("return [scrollX, scrollY]"), [0, 0],
+                                 "the page opens at its top, though the statement takes the focus")
                 if zoom == 4:
                     self.assertGreater(browser.execute_script("return document.scrollingElement.scrollHeight"),
                                        browser.execute_script("return innerHeight"))
@@ -471,20 +473,37 @@ class PageOnDevices(PageCase):
         fitted = lambda driver: driver.execute_script("return Math.min(innerWidth / 481, innerHeight / 424)")
         try:
             self.open_in(browser)
-            browser.find_element(By.ID, "FullScreen").click()
+            button = browser.find_element(By.ID, "FullScreen")
+            self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Цял екран", "false"))
+            button.click()
             WebDriverWait(browser, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
             WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16 * fitted(driver)) < 0.5)
+            self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Изход от цял екран", "true"),
+                             "in full screen the button is the way out")
             self.assertGreater(fitted(browser), 1)
             form = browser.execute_script("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
             self.assertAlmostEqual(form["left"] + form["width"] / 2, browser.execute_script("return innerWidth / 2"),
                                    delta=2, msg="centred")
             self.assertEqual(browser.execute_script("return getComputedStyle(document.body).backgroundColor"),
                              "rgb(192, 192, 255)")
-            browser.find_element(By.ID, "FullScreen").click()
+            button.click()
             WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16) < 0.5)
+            self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Цял екран", "false"))
 
             browser.fullscreen_window()  # the browser's own full screen, as F11 gives it
             WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16 * fitted(driver)) < 0.5)
+        finally:
+            browser.quit()
+
+    def test_a_browser_without_full_screen_for_pages_shows_no_such_button(self):
+        browser = start_browser()
+        try:
+            browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+                "delete Element.prototype.requestFullscreen; delete Element.prototype.webkitRequestFullscreen;")})
+            self.open_in(browser)
+            self.assertFalse(browser.find_element(By.ID, "FullScreen").is_displayed())
+            self.assertTrue(browser.find_element(By.ID, "Language").is_displayed())
+            self.assertEqual(browser.get_log("browser"), [])
         finally:
             browser.quit()
 

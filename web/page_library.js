@@ -216,7 +216,35 @@ var PageLibrary = {
     // viewport; only a screen smaller than the window (a phone's) gets it fitted, at the top. In
     // full screen, the page's or the browser's own, it is as large as fits, centred.
     fullScreen: function () {
-      return !!document.fullscreenElement || matchMedia('(display-mode: fullscreen)').matches;
+      return !!page.fullScreenElement() || matchMedia('(display-mode: fullscreen)').matches;
+    },
+
+    // The page's own full screen, through the standard interface or, where a browser has only
+    // that (Safari before 16.4), the prefixed one.
+    fullScreenElement: function () {
+      return document.fullscreenElement || document.webkitFullscreenElement || null;
+    },
+
+    canFillScreen: function () {
+      var root = document.documentElement;
+      return !!(root.requestFullscreen || root.webkitRequestFullscreen);
+    },
+
+    toggleFullScreen: function () {
+      var root = document.documentElement;
+      if (page.fullScreenElement()) {
+        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+      } else {
+        (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
+      }
+    },
+
+    // The button says what it does: enter full screen, or leave the page's own.
+    showFullScreenButton: function () {
+      var button = document.getElementById('FullScreen');
+      var filling = !!page.fullScreenElement();
+      button.textContent = filling ? button.dataset.leave : button.dataset.enter;
+      button.setAttribute('aria-pressed', String(filling));
     },
 
     fit: function () {
@@ -228,6 +256,7 @@ var PageLibrary = {
       form.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
       document.body.classList.toggle('Narrow', smallScreen && window.innerWidth < width);
       document.body.classList.toggle('FullScreen', page.fullScreen());
+      page.showFullScreenButton();
       var screenArea = form.parentNode;
       screenArea.style.width = width * scale + 'px';
       screenArea.style.height = height * scale + 'px';
@@ -252,6 +281,7 @@ var PageLibrary = {
     page.fit();
     window.addEventListener('resize', page.fit);
     document.addEventListener('fullscreenchange', page.fit);
+    document.addEventListener('webkitfullscreenchange', page.fit);
     matchMedia('(display-mode: fullscreen)').addEventListener('change', page.fit);
     document.getElementById('PageTools').hidden = false;
     var chooser = document.getElementById('Language');
@@ -261,13 +291,10 @@ var PageLibrary = {
       _free(chosen);
       page.keepLanguage(chooser.value);
     });
-    document.getElementById('FullScreen').addEventListener('click', function () {
-      if (document.fullscreenElement) {
-        document.exitFullscreen();
-      } else {
-        document.documentElement.requestFullscreen();
-      }
-    });
+    // Where a browser has no full screen for a page (iPhone Safari), the button is not there.
+    var fullScreenButton = document.getElementById('FullScreen');
+    fullScreenButton.hidden = !page.canFillScreen();
+    fullScreenButton.addEventListener('click', page.toggleFullScreen);
     // Once the window is built (the promise answers after the script that builds it) and its
     // faces are loaded: captions are measured in the faces they show.
     document.fonts.ready.then(page.fitCaptions);
@@ -350,11 +377,14 @@ var PageLibrary = {
 
   // The page's language, which assistive technology reads it in, and its texts outside the window.
   page_set_language__deps: ['$page'],
-  page_set_language: function (code, caption, fullScreen, chooser) {
+  page_set_language: function (code, caption, fullScreen, leaveFullScreen, chooser) {
     document.documentElement.lang = UTF8ToString(code);
     document.title = UTF8ToString(caption);
     page.element('MainForm').setAttribute('aria-label', document.title);
-    document.getElementById('FullScreen').textContent = UTF8ToString(fullScreen);
+    var button = document.getElementById('FullScreen');
+    button.dataset.enter = UTF8ToString(fullScreen);
+    button.dataset.leave = UTF8ToString(leaveFullScreen);
+    page.showFullScreenButton();
     document.getElementById('LanguageLabel').textContent = UTF8ToString(chooser);
     document.getElementById('Language').value = UTF8ToString(code);
   },
@@ -388,7 +418,8 @@ var PageLibrary = {
     var control = page.element(UTF8ToString(name));
     // A text box takes the focus with the caret at its start, showing its first lines.
     if (control.setSelectionRange) control.setSelectionRange(0, 0);
-    control.focus();
+    // The page stays where it opens, its top, at any zoom, wherever the box is.
+    control.focus({preventScroll: true});
     control.scrollTop = 0;
   },
 

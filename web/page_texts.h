@@ -7,6 +7,8 @@ namespace vornalit {
 
 // TRANSLATORS: the page's button below the window that shows it full screen; short, as "Full screen".
 inline constexpr Text kFullScreenButton = translatable("FullScreen", "Цял екран");
+// TRANSLATORS: the same button while the page fills the screen: it leaves full screen; short.
+inline constexpr Text kLeaveFullScreenButton = translatable("FullScreen, leave", "Изход от цял екран");
 // TRANSLATORS: the label of the page's language chooser, below the window: one short word.
 inline constexpr Text kLanguageChooser = translatable("Language chooser", "Език");
 
