@@ -343,10 +343,14 @@ class PageBehaviour(PageCase):
         self.assertEqual(self.rows(), paused, "a failed draw leaves the list as it was")
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('FailureLine')).color"),
                          "rgb(160, 0, 0)")
+        marks = "return ['Text2(0)', 'Text2(1)'].map(n => [document.getElementById(n).getAttribute('aria-invalid'), " \
+                "document.getElementById(n).getAttribute('aria-describedby')])"
+        self.assertEqual(self.js(marks), [["true", "FailureLine"], [None, None]], "the field shown is marked wrong")
         self.type_into("Text2(0)", "50")
         self.tick()
         self.assertEqual(self.failure(), "")
         self.assertNotEqual(self.rows()[-1], " ")
+        self.assertEqual(self.js(marks), [[None, None], [None, None]])
 
     def test_pause_and_resume(self):
         self.pause()
@@ -387,6 +391,10 @@ class PageAudits(PageCase):
                 }, function (error) { done(['axe failed: ' + error]); });""")
             self.assertEqual(violations, [], query)
             self.assertEqual(self.js("return document.querySelector('main').id"), "MainForm")
+            self.assertEqual(self.js("return document.querySelector('main').getAttribute('aria-label')"),
+                             self.js("return document.title.slice(document.title.indexOf(' ') + 1)"),
+                             "the window's region is named by its title, without the address")
+            self.assertEqual(self.js("return getComputedStyle(document.getElementById('Language')).fontSize"), "16px")
             self.assertEqual(self.js("return document.querySelector('h1').textContent"), title)
 
     def test_the_html_checker_finds_no_error(self):

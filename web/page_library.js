@@ -377,10 +377,11 @@ var PageLibrary = {
 
   // The page's language, which assistive technology reads it in, and its texts outside the window.
   page_set_language__deps: ['$page'],
-  page_set_language: function (code, caption, fullScreen, leaveFullScreen, chooser) {
+  page_set_language: function (code, caption, title, fullScreen, leaveFullScreen, chooser) {
     document.documentElement.lang = UTF8ToString(code);
     document.title = UTF8ToString(caption);
-    page.element('MainForm').setAttribute('aria-label', document.title);
+    // The window's region is named by its title alone: the address is no name to listen to.
+    page.element('MainForm').setAttribute('aria-label', UTF8ToString(title));
     var button = document.getElementById('FullScreen');
     button.dataset.enter = UTF8ToString(fullScreen);
     button.dataset.leave = UTF8ToString(leaveFullScreen);
@@ -455,6 +456,17 @@ var PageLibrary = {
     line.style.color = page.colour(colour);
     line.textContent = UTF8ToString(message);
     page.fitCaption(line);
+    // The bound fields shown are what the line speaks of: marked wrong, and described by it.
+    ['Text2(0)', 'Text2(1)'].forEach(function (name) {
+      var field = page.element(name);
+      if (line.textContent && !field.hidden) {
+        field.setAttribute('aria-invalid', 'true');
+        field.setAttribute('aria-describedby', 'FailureLine');
+      } else {
+        field.removeAttribute('aria-invalid');
+        field.removeAttribute('aria-describedby');
+      }
+    });
   },
 
   page_bound_text__deps: ['$page'],

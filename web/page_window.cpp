@@ -25,8 +25,8 @@ char* page_address_query();
 void page_replace_address(const char* query);
 void page_warn(const char* message);
 void page_add_language(const char* code, const char* ownName);
-void page_set_language(const char* code, const char* caption, const char* fullScreen, const char* leaveFullScreen,
-                       const char* chooser);
+void page_set_language(const char* code, const char* caption, const char* title, const char* fullScreen,
+                       const char* leaveFullScreen, const char* chooser);
 void page_set_text(const char* name, const char* caption, const char* accessibleName);
 void page_set_picture_band(const char* name, const char* languageCode, int top, int width, int height);
 void page_set_visible(const char* name, bool visible);
@@ -159,6 +159,7 @@ void PageWindow::setLanguage(std::string_view code)
 void PageWindow::showLanguage()
 {
     page_set_language(terminated(language_->code()).c_str(), windowCaption(kWebAddress, *language_).c_str(),
+                      terminated(language_->translate(mainFormDescription().title)).c_str(),
                       terminated(language_->translate(kFullScreenButton)).c_str(),
                       terminated(language_->translate(kLeaveFullScreenButton)).c_str(),
                       terminated(language_->translate(kLanguageChooser)).c_str());
