@@ -681,10 +681,13 @@ class PageLanguages(PageCase):
 
     def test_the_chooser_switches_every_text_at_once_and_keeps_the_window_as_it_was(self):
         chooser = self.element("Language")
-        # The original first, then every language of po/LINGUAS, each named in itself.
+        # The original first, then every language of po/LINGUAS, each named in itself, in the order
+        # of those names.
         entries = self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser)
         self.assertEqual(entries[0], "bg Български")
         self.assertCountEqual(entries[1:], ["%s %s" % (code, own_name(code)) for code in catalogue_codes()])
+        names = [entry.split(" ", 1)[1] for entry in entries[1:]]
+        self.assertEqual(names, self.js("return arguments[0].slice().sort((a, b) => a.localeCompare(b))", names))
         self.click_option(3)
         self.type_into("Text2(0)", "")
         self.type_into("Text2(1)", "")

@@ -372,7 +372,12 @@ var PageLibrary = {
     choice.value = UTF8ToString(code);
     choice.lang = choice.value;
     choice.textContent = UTF8ToString(ownName);
-    document.getElementById('Language').appendChild(choice);
+    // The original first, as it comes, then the translations by their own names, for the eye to scan.
+    var chooser = document.getElementById('Language');
+    var later = Array.prototype.slice.call(chooser.options, 1).find(function (option) {
+      return option.textContent.localeCompare(choice.textContent) > 0;
+    });
+    chooser.insertBefore(choice, later || null);
   },
 
   // The page's language, which assistive technology reads it in, and its texts outside the window.
