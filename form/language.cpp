@@ -18,12 +18,17 @@ std::string normalizedCode(std::string_view code)
     return normal;
 }
 
+// The language of a normalized code without its region: "en" of "en-gb".
+std::string primaryOf(const std::string& normal)
+{
+    return normal.substr(0, normal.find('-'));
+}
+
 // Whether the code names a language, as "de" or "tr-TR" does, rather than none, as the "C" and
 // "POSIX" of a session without one do.
 bool namesALanguage(std::string_view code)
 {
-    const std::string normal = normalizedCode(code);
-    const std::string primary = normal.substr(0, normal.find('-'));
+    const std::string primary = primaryOf(normalizedCode(code));
     return primary.size() >= 2 && primary.size() <= 3 && primary != "c" &&
            std::all_of(primary.begin(), primary.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -47,8 +52,7 @@ const Language& originalLanguage()
 const Language* languageFor(std::string_view wanted)
 {
     const std::string code = normalizedCode(wanted);
-    const std::string primary = code.substr(0, code.find('-'));
-    for (const std::string& candidate : {code, primary}) {
+    for (const std::string& candidate : {code, primaryOf(code)}) {
         const std::span<const Language> all = languages();
         const auto found = std::find_if(all.begin(), all.end(), [&candidate](const Language& language) {
             return normalizedCode(language.code()) == candidate;

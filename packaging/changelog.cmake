@@ -62,11 +62,13 @@ math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era}
 math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
 math(EXPR VORNALIT_RELEASE_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 
-# CMake gives a time stamp of SOURCE_DATE_EPOCH when that is set.
+# CMake gives a time stamp of SOURCE_DATE_EPOCH when that is set; the environment's own value
+# comes back after.
+set(given_epoch "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} ${VORNALIT_RELEASE_EPOCH})
 string(TIMESTAMP VORNALIT_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP VORNALIT_RELEASE_MONTH "%B %Y" UTC)
-unset(ENV{SOURCE_DATE_EPOCH})
+set(ENV{SOURCE_DATE_EPOCH} "${given_epoch}")
 
 if(DEFINED TEMPLATE)
     configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

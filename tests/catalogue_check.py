@@ -18,14 +18,21 @@ CYRILLIC = re.compile("[\u0400-\u04ff]")
 
 
 def codes(po_dir):
+    """The languages of po/LINGUAS, whatever they are today."""
     with open(os.path.join(po_dir, "LINGUAS"), encoding="utf-8") as linguas:
         return [code for line in linguas if not line.startswith("#") for code in line.split()]
 
 
+def own_name(catalogue):
+    """The catalogue's language's name in itself, empty where it has none yet."""
+    entry = catalogue.find("Български", msgctxt="Language")
+    return entry.msgstr if entry is not None else ""
+
+
 def faults_of(catalogue):
     """What is wrong with the catalogue's translated entries, one line each."""
-    own_name = catalogue.find("Български", msgctxt="Language")
-    other_script = own_name is not None and own_name.msgstr and not CYRILLIC.search(own_name.msgstr)
+    name = own_name(catalogue)
+    other_script = name and not CYRILLIC.search(name)
     for entry in catalogue.translated_entries():
         if other_script and CYRILLIC.search(entry.msgid) and entry.msgstr == entry.msgid:
             yield entry, "is the Bulgarian original, copied"

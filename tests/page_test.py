@@ -16,6 +16,7 @@ import tempfile
 import time
 import unittest
 
+import catalogue_check
 import polib
 from chromium import start_browser
 from selenium.webdriver.common.action_chains import ActionChains
@@ -53,17 +54,6 @@ COLOURS = {"MainForm": "rgb(192, 192, 255)", "Label1(0)": "rgb(255, 192, 128)", 
            "Option1(2)": "rgb(128, 128, 255)", "Command1(0)": "rgb(0, 255, 0)", "Command1(1)": "rgb(255, 0, 0)"}
 CAPTION = " Математика - случайни числа, вид интервал"
 PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "po")
-
-
-def catalogue_codes():
-    """The languages of po/LINGUAS, whatever they are today."""
-    with open(os.path.join(PO, "LINGUAS"), encoding="utf-8") as linguas:
-        return [code for line in linguas if not line.startswith("#") for code in line.split()]
-
-
-def own_name(code):
-    """The language's name in itself, as its catalogue gives it."""
-    return polib.pofile(os.path.join(PO, code + ".po")).find("Български", msgctxt="Language").msgstr
 
 
 class PageCase(unittest.TestCase):
@@ -685,7 +675,8 @@ class PageLanguages(PageCase):
         # of those names.
         entries = self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser)
         self.assertEqual(entries[0], "bg Български")
-        self.assertCountEqual(entries[1:], ["%s %s" % (code, own_name(code)) for code in catalogue_codes()])
+        self.assertCountEqual(entries[1:], ["%s %s" % (code, catalogue_check.own_name(polib.pofile(
+            os.path.join(PO, code + ".po")))) for code in catalogue_check.codes(PO)])
         names = [entry.split(" ", 1)[1] for entry in entries[1:]]
         self.assertEqual(names, self.js("return arguments[0].slice().sort((a, b) => a.localeCompare(b))", names))
         self.click_option(3)
