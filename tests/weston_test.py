@@ -38,7 +38,8 @@ class InWeston(unittest.TestCase):
         self.run_on_display("xdotool", "search", "--sync", "--class", "Weston Compositor", "windowfocus")
         self.program = subprocess.Popen([PROGRAM], env=dict(self.environment, QT_QPA_PLATFORM="wayland"),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        self.assertTrue(wait_for(lambda: self.form() is not None), "the window shows")
+        # The whole window, painted: a screenshot taken while the compositor paints shows part of it.
+        self.assertTrue(wait_for(lambda: self.size_shown() == NORMAL), "the window shows: %s" % (self.form(),))
         time.sleep(0.5)
 
     def tearDown(self):
@@ -129,7 +130,7 @@ class InWeston(unittest.TestCase):
         shown = [step_shown()]
         while True:
             self.run_on_display("xdotool", "key", key)
-            if not wait_for(lambda: step_shown() not in (None, shown[-1]), 5):
+            if not wait_for(lambda: step_shown() not in (None, shown[-1]), 10):
                 self.assertEqual(step_shown(), shown[-1], "the whole form shows: %s" % (self.form(),))
                 return shown[1:]
             shown.append(step_shown())
