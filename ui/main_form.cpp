@@ -58,6 +58,14 @@ QFont fontAt(double zoom)
     return font;
 }
 
+// The font a step smaller, as the shrink asks, and at least a quarter point smaller: sizes round to
+// the screen's pixels, so a shrink of a hair could give the same size again.
+void shrinkFont(QFont& font, double shrink)
+{
+    constexpr double kLeastStep = 0.25;  // points
+    font.setPointSizeF(std::min(font.pointSizeF() * shrink, font.pointSizeF() - kLeastStep));
+}
+
 bool hasCaption(ControlKind kind)
 {
     return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
@@ -82,7 +90,7 @@ void setFittingFont(QWidget* control, const QFont& font)
         if (shrink >= 1.0) {
             break;
         }
-        fitting.setPointSizeF(fitting.pointSizeF() * shrink);
+        shrinkFont(fitting, shrink);
         control->setFont(fitting);
     }
 }
@@ -459,13 +467,13 @@ void MainForm::fitRow(QListWidgetItem* row) const
     QFont font = List1->font();
     row->setData(Qt::FontRole, QVariant());
     // Font sizes are not exactly proportional to the text's width, so a few steps may be needed.
-    constexpr int kMostSteps = 4;
+    constexpr int kMostSteps = 8;
     for (int step = 0; step < kMostSteps; ++step) {
         const double shrink = captionShrink(QFontMetricsF(font).horizontalAdvance(row->text()), room);
         if (shrink >= 1.0) {
             break;
         }
-        font.setPointSizeF(font.pointSizeF() * shrink);
+        shrinkFont(font, shrink);
         row->setFont(font);
     }
 }
