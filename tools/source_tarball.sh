@@ -11,10 +11,11 @@ set -eu
 name=vornalit-$VERSION
 tarball=$2/$name.tar.gz
 mkdir -p "$2"
-# The files that the repository holds; an unpacked tarball holds nothing else but what its builds
-# and npm add.
+# The files of the sources: in a clone those that git holds or would take (a translator's new
+# catalogue, not yet committed, among them); an unpacked tarball holds nothing else but what its
+# builds and npm add.
 if [ -e .git ]; then
-    git ls-files
+    git ls-files --cached --others --exclude-standard
 else
     find . -type f ! -path './build*' ! -path './node_modules/*' | sed 's|^\./||'
 fi | LC_ALL=C sort | tar --create --format=gnu --no-recursion --owner=0 --group=0 --numeric-owner \
