@@ -18,12 +18,45 @@ def data_uri(svg):
     return "data:image/svg+xml;base64," + base64.b64encode(svg.read_bytes()).decode()
 
 
+SVG = "http://www.w3.org/2000/svg"
+WORDS = "{%s}defs" % SVG
+WORDS_PLACE = "@WORDS@"  # where the page puts a language's words into the drawing, as page_library.js does
+
+
+def markup(element):
+    # Inside the sheet, the namespace that ElementTree writes on every element it starts with is the sheet's own.
+    return ElementTree.tostring(element, encoding="unicode").replace(' xmlns="%s"' % SVG, "")
+
+
+def attribute(name, value):
+    # In single quotes, where the markup's double quotes and angle brackets need no escape.
+    return "%s='%s'" % (name, value.replace("&", "&amp;").replace("'", "&#39;"))
+
+
+def sheets(diagrams):
+    """The pictures as one drawing and each language's words, which the page puts together: the
+    languages' sheets differ in their words only, and a drawing for each would cost the page as
+    much as a language's texts."""
+    ElementTree.register_namespace("", SVG)
+    ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
+    attributes = []
+    for index, (code, sheet) in enumerate(entry.split("=", 1) for entry in diagrams):
+        root = ElementTree.parse(sheet).getroot()
+        words = root.find(WORDS)
+        attributes.append(attribute("data-words-" + code, "".join(map(markup, words))))
+        if index == 0:
+            words.clear()
+            words.text = WORDS_PLACE
+            attributes.insert(0, attribute("data-drawing", ElementTree.tostring(root, encoding="unicode")))
+    return " ".join(attributes)
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
     for name in ("template", "style", "texts", "metainfo", "glue", "wasm", "icon", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
     arguments.add_argument("--diagrams", nargs="+", required=True, metavar="CODE=SHEET",
-                           help="each language's sheet of interval pictures")
+                           help="each language's sheet of interval pictures, the original's first")
     paths = arguments.parse_args()
 
     wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
@@ -51,8 +84,6 @@ def main():
         return "".join('<p class="Unsupported" lang="%s">%s</p>' % (line[0], html.escape(line[column]))
                        for line in languages)
     scripts_off, no_webassembly = in_every_language(1), in_every_language(2)
-    sheets = " ".join('data-diagrams-%s="%s"' % (code, data_uri(pathlib.Path(sheet)))
-                      for code, sheet in (entry.split("=", 1) for entry in paths.diagrams))
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()
     summary = html.escape(metainfo.findtext("summary"))
@@ -62,7 +93,7 @@ def main():
     for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary),
                                ("@GENERATOR@", generator),
                                ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style), ("@SCRIPTS_OFF@", scripts_off),
-                               ("@NO_WEBASSEMBLY@", no_webassembly), ("@DIAGRAMS@", sheets), ("@SCRIPT@", script)):
+                               ("@NO_WEBASSEMBLY@", no_webassembly), ("@DIAGRAMS@", sheets(paths.diagrams)), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)
     paths.output.write_text(page)
 

@@ -43,6 +43,17 @@ var PageLibrary = {
       }
     },
 
+    // The language's sheet of pictures: the one drawing that the page carries, with the language's words.
+    sheets: {},
+    sheetOf: function (code) {
+      if (!page.sheets[code]) {
+        var screen = document.getElementById('Screen');
+        var sheet = screen.getAttribute('data-drawing').replace('@WORDS@', screen.getAttribute('data-words-' + code));
+        page.sheets[code] = 'data:image/svg+xml,' + encodeURIComponent(sheet);
+      }
+      return page.sheets[code];
+    },
+
     colour: function (packed) {
       return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
     },
@@ -408,7 +419,7 @@ var PageLibrary = {
   // A picture is one band of the sheet of interval pictures that the page carries for the language.
   page_set_picture_band: function (name, code, top, width, height) {
     var picture = page.element(UTF8ToString(name)).firstChild;
-    picture.src = document.getElementById('Screen').getAttribute('data-diagrams-' + UTF8ToString(code));
+    picture.src = page.sheetOf(UTF8ToString(code));
     picture.width = width;
     picture.height = height;
     picture.style.objectPosition = '0 ' + -top + 'px';
