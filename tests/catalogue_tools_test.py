@@ -91,7 +91,7 @@ class CatalogueTools(unittest.TestCase):
             self.assertGreater(len(paths[0].get("d")), 100, word)
         self.assertEqual(len(sheet.findall(".//%suse" % svg)), 6, "the words stand where the original's do")
 
-    def test_a_word_comes_from_the_first_face_that_has_its_letters_or_stops_the_build(self):
+    def test_a_word_comes_from_the_first_face_that_has_its_letters_and_fits_or_stops_the_build(self):
         def with_word(word):
             with open(self.po, "w", encoding="utf-8") as catalogue:
                 catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
@@ -107,6 +107,13 @@ class CatalogueTools(unittest.TestCase):
         self.assertEqual(chinese.stderr.splitlines(),
                          ["make_pictures.py: %s: no bold serif face here has the letter '是' (U+662F) of the word '是'"
                           % self.po])
+        # The narrowest place of "Да" is 55 px, between the outside kind's left bound and its number line's end.
+        fitting, _ = with_word("Hayır")
+        self.assertEqual(fitting.returncode, 0, fitting.stderr)
+        too_wide, _ = with_word("Zugelassen")
+        self.assertEqual(too_wide.stderr.splitlines(),
+                         ["make_pictures.py: %s: the word 'Zugelassen' is 79 px wide, and the pictures have room for 55 px"
+                          " between their lines" % self.po])
 
     def test_the_check_names_every_copy_and_every_keyword_list_that_is_not_one(self):
         def check(translations):

@@ -2,8 +2,8 @@
 """Draws the interval pictures of a translation: the sheet of the original with its two words, "Да"
 and "Не", replaced by the catalogue's words. Each word is drawn as shapes, the outlines of a bold
 serif face, so that it looks the same on every machine whatever faces that machine has: the first
-of the faces given that has every letter of the word. A word that none of them covers stops the
-build, named with its catalogue and its letter."""
+of the faces given that has every letter of the word. A word that none of them covers, or one too
+wide for its place between the diagram's lines, stops the build, named with its catalogue."""
 import argparse
 import pathlib
 import sys
@@ -17,12 +17,35 @@ from fontTools.ttLib import TTFont
 SVG = "http://www.w3.org/2000/svg"
 CAPITAL_HEIGHT = 11  # as the original's words: capitals 11 high on the baseline y 0
 WORD_CENTRE = 9.5    # the middle of the original's words, where the sheet places them
+MARGIN = 3           # the least gap between a word and a line of its diagram
 
 
 def capital_height(font):
     """The face's height of a capital, from its metrics, or from its H where they are older than that."""
     stated = getattr(font["OS/2"], "sCapHeight", 0)
     return stated or font["glyf"][font.getBestCmap()[ord("H")]].yMax
+
+
+def rooms(sheet, identifier):
+    """The widths that a word has where the diagrams place it: between the nearest lines of its
+    diagram that stand on either side of it, or the ends of its number line, less a margin."""
+    widths = []
+    for diagram in sheet.getroot().findall("{%s}g" % SVG):
+        rectangles = [{name: float(rectangle.get(name)) for name in ("x", "y", "width", "height")}
+                      for rectangle in diagram.findall("{%s}rect" % SVG)]
+        axis = max(rectangles, key=lambda rectangle: rectangle["width"])
+        for place in diagram.findall("{%s}use" % SVG):
+            if place.get("{http://www.w3.org/1999/xlink}href") != "#" + identifier:
+                continue
+            x, baseline = (float(value) for value in place.get("transform")[len("translate("):-1].split(","))
+            centre = x + WORD_CENTRE
+            # The upright lines beside the word's capitals, the bounds.
+            lines = [rectangle["x"] for rectangle in rectangles if rectangle["width"] == 1
+                     and rectangle["y"] <= baseline - CAPITAL_HEIGHT and rectangle["y"] + rectangle["height"] >= baseline]
+            left = max([axis["x"]] + [line + 1 for line in lines if line < centre])
+            right = min([axis["x"] + axis["width"]] + [line for line in lines if line > centre])
+            widths.append(2 * (min(centre - left, right - centre) - MARGIN))
+    return widths
 
 
 def outline(font, word):
@@ -38,7 +61,7 @@ def outline(font, word):
         # The font's y grows upwards, the picture's downwards.
         glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, WORD_CENTRE - width / 2 + advance * scale, 0)))
         advance += glyphs[name].width
-    return pen.getCommands()
+    return pen.getCommands(), width
 
 
 def main():
@@ -79,7 +102,12 @@ def main():
         group = sheet.getroot().find(".//{%s}g[@id='%s']" % (SVG, identifier))
         group.clear()
         group.set("id", identifier)
-        ElementTree.SubElement(group, "{%s}path" % SVG, d=outline(covering(word), word))
+        commands, width = outline(covering(word), word)
+        room = min(rooms(sheet, identifier))
+        if width > room:
+            sys.exit("make_pictures.py: %s: the word %r is %.0f px wide, and the pictures have room for %.0f px"
+                     " between their lines" % (paths.catalogue, word, width, room))
+        ElementTree.SubElement(group, "{%s}path" % SVG, d=commands)
     sheet.write(paths.output, encoding="UTF-8", xml_declaration=True)
 
 
