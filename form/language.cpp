@@ -38,6 +38,22 @@ constexpr std::string_view kFallbackLanguage = "en";
 
 }  // namespace
 
+std::string Language::filled(Text pattern, std::initializer_list<std::string_view> values) const
+{
+    const std::string_view text = translate(pattern);
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t place = at + 1 < text.size() ? static_cast<std::size_t>(text[at + 1] - '1') : values.size();
+        if (text[at] == '%' && place < values.size()) {
+            result += *(values.begin() + place);
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
 std::string_view Language::ownName() const
 {
     // TRANSLATORS: the name of your language in itself, as the page's language chooser lists it.

@@ -4,7 +4,9 @@
 #include "runtime/text.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vornalit {
@@ -43,6 +45,9 @@ public:
         });
         return found != catalogue_.end() && !found->translation.empty() ? found->translation : text.original;
     }
+    // The text in this language with its places %1 to %9 filled, in the order given: the places
+    // stand where the language puts them.
+    std::string filled(Text pattern, std::initializer_list<std::string_view> values) const;
     // The language's name in itself: "Български", "English".
     std::string_view ownName() const;
     DecimalMark decimalMark() const noexcept { return decimalMark_; }

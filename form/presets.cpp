@@ -1,5 +1,6 @@
 #include "form/presets.h"
 
+#include "form/language.h"
 #include "form/window_description.h"
 #include "runtime/convert.h"
 
@@ -60,33 +61,41 @@ bool isPresetName(std::string_view name)
     return name == "kind" || name == "lower" || name == "upper" || name == "seed" || name == "paused";
 }
 
-void read(Presets& presets, const GivenPreset& preset, std::vector<std::string>& complaints)
+// The complaints are a line on stderr or in the browser's console, which the host ends with
+// what it does instead; the names of the presets and their values stay as given.
+void read(Presets& presets, const GivenPreset& preset, const Language& language, std::vector<std::string>& complaints)
 {
     const auto& [name, value] = preset;
     if (name == "kind") {
         presets.kind = kindNamed(value);
         if (!presets.kind) {
-            complaints.push_back("the kind " + quoted(value) + " is none of below, above, between, outside");
+            // TRANSLATORS: a line on stderr (or the page's console) about a preset of a command line or a link: %1 is the value given, in quotes. The names kind, below, above, between and outside stay as they are.
+            complaints.push_back(language.filled(translatable("Preset", "kind е below, above, between или outside, а не %1"),
+                                                 {quoted(value)}));
         }
     } else if (const std::optional<int> field = boundFieldNamed(name)) {
         const int limit = describedControl(indexedName("Text2", *field)).typingLimit;
         if (value.size() > static_cast<std::size_t>(limit)) {
-            complaints.push_back("the bound " + quoted(value) + " is longer than its field's " + std::to_string(limit) +
-                                 " characters");
+            // TRANSLATORS: a line on stderr (or the page's console) about a preset: %1 is the bound given, in quotes, %2 the number of characters that its field takes.
+            complaints.push_back(language.filled(translatable("Preset", "границата %1 е по-дълга от %2 знака, колкото побира полето ѝ"),
+                                                 {quoted(value), std::to_string(limit)}));
         } else if (!value.empty() && !isNumberText(value)) {
-            complaints.push_back("the bound " + quoted(value) + " is not a number");
+            // TRANSLATORS: a line on stderr (or the page's console) about a preset: %1 is the bound given, in quotes.
+            complaints.push_back(language.filled(translatable("Preset", "границата %1 не е число"), {quoted(value)}));
         } else {
             presets.bounds.at(static_cast<std::size_t>(*field)) = value;
         }
     } else if (name == "seed") {
         presets.seed = seedNamed(value);
         if (!presets.seed) {
-            complaints.push_back("the seed " + quoted(value) + " is not a whole number from 0 to " +
-                                 std::to_string(std::numeric_limits<std::uint32_t>::max()));
+            // TRANSLATORS: a line on stderr (or the page's console) about a preset: %1 is the value given, in quotes, %2 the largest seed. The name seed stays as it is.
+            complaints.push_back(language.filled(translatable("Preset", "seed е цяло число от 0 до %2, а не %1"),
+                                                 {quoted(value), std::to_string(std::numeric_limits<std::uint32_t>::max())}));
         }
     } else if (name == "paused") {
         if (value != "1" && value != "0") {
-            complaints.push_back("paused is 1 or 0, not " + quoted(value));
+            // TRANSLATORS: a line on stderr (or the page's console) about a preset: %1 is the value given, in quotes. The name paused stays as it is.
+            complaints.push_back(language.filled(translatable("Preset", "paused е 1 или 0, а не %1"), {quoted(value)}));
         }
         presets.paused = value == "1";
     }
@@ -167,7 +176,7 @@ std::string_view kindName(IntervalKind kind)
     return "";
 }
 
-Presets readPresets(const std::vector<GivenPreset>& given, std::vector<std::string>& complaints)
+Presets readPresets(const std::vector<GivenPreset>& given, const Language& language, std::vector<std::string>& complaints)
 {
     const auto times = [&given](const std::string& name) {
         return std::count_if(given.begin(), given.end(), [&name](const GivenPreset& other) { return presetOf(other.first) == name; });
@@ -177,9 +186,10 @@ Presets readPresets(const std::vector<GivenPreset>& given, std::vector<std::stri
     for (const GivenPreset& preset : given) {
         const std::string name = presetOf(preset.first);
         if (times(name) == 1) {
-            read(presets, preset, complaints);
+            read(presets, preset, language, complaints);
         } else if (isPresetName(name) && std::find(repeatsTold.begin(), repeatsTold.end(), name) == repeatsTold.end()) {
-            complaints.push_back(preset.first + " is given more than once");
+            // TRANSLATORS: a line on stderr (or the page's console): %1 is the name of a preset given twice or more (kind, bound, upper, seed), which stays as it is.
+            complaints.push_back(language.filled(translatable("Preset", "%1 е дадено повече от веднъж"), {preset.first}));
             repeatsTold.push_back(name);
         }
     }
@@ -213,7 +223,7 @@ std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bo
     for (std::size_t field = 0; field < bounds.size(); ++field) {
         // A text that a preset would refuse (a long one that a tick wrote back) is left out.
         std::vector<std::string> refused;
-        readPresets({{std::string(names.at(field)), bounds.at(field)}}, refused);
+        readPresets({{std::string(names.at(field)), bounds.at(field)}}, originalLanguage(), refused);
         if (refused.empty()) {
             query += "&" + std::string(names.at(field)) + "=" + encoded(bounds.at(field));
         }

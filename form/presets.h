@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing.h"
+#include "runtime/text.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,8 @@
 // read them by the same names and the same rules.
 namespace vornalit {
 
+class Language;
+
 struct Presets {
     std::optional<IntervalKind> kind;                  // Load chooses it instead of the first
     std::array<std::optional<std::string>, 2> bounds;  // the fields' texts instead of "50" and "500"
@@ -28,9 +31,13 @@ using GivenPreset = std::pair<std::string, std::string>;
 
 // The presets read from those given. A bad value (an unknown kind, a bound that a pupil could not
 // have typed, a seed that is not a whole number, a name given twice) leaves that preset at its
-// default, and one line in the complaints says why (the host adds that the default stands); names
-// that are no presets' are left alone.
-Presets readPresets(const std::vector<GivenPreset>& given, std::vector<std::string>& complaints);
+// default, and one line in the complaints says why, in the language given (the host adds that
+// the default stands); names that are no presets' are left alone.
+Presets readPresets(const std::vector<GivenPreset>& given, const Language& language, std::vector<std::string>& complaints);
+
+// What the host adds to a complaint: the preset keeps its default. Both faces say it.
+// TRANSLATORS: ends a line on stderr (or the page's console) about a preset: %1 is what is wrong with it, as above.
+inline constexpr Text kDefaultStands = translatable("Preset", "%1; остава стойността по подразбиране");
 
 // The value as a complaint quotes it: what is not printable ASCII shows as \xNN, so that nothing
 // a link or a command line brings can steer a terminal or a console.

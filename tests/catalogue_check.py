@@ -4,7 +4,8 @@ its catalogue, its entry and what is wrong:
 - an entry of the template without a comment for its translators (where it shows, its room);
 - a translation that is the Bulgarian original, in a language written in another script (its
   name in itself has no Cyrillic letter);
-- keywords of the menu entry that are not separated and ended by semicolons.
+- keywords of the menu entry that are not separated and ended by semicolons;
+- a translation that leaves out a place (%1, %2) of its original, or has one that it lacks.
 
     catalogue_check.py PO_DIR
 """
@@ -15,6 +16,7 @@ import sys
 import polib
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
+PLACE = re.compile("%[1-9]")
 
 
 def codes(po_dir):
@@ -41,6 +43,9 @@ def faults_of(catalogue):
             keywords = entry.msgstr.split(";")
             if "," in entry.msgstr or keywords[-1] != "" or "" in (keyword.strip() for keyword in keywords[:-1]):
                 yield entry, "is not a list of keywords each ended by a semicolon: %r" % entry.msgstr
+        places = sorted(set(PLACE.findall(entry.msgid)))
+        if sorted(set(PLACE.findall(entry.msgstr))) != places:
+            yield entry, "has the places %s, and its translation %r others" % (" ".join(places) or "none", entry.msgstr)
 
 
 def main():

@@ -129,16 +129,20 @@ class CatalogueTools(unittest.TestCase):
 
         keywords = "интервал;граница;"
         good = check([("Language", "Български", "Deutsch"), ("Command1(1)", "Пауза", "Pause"),
-                      (None, keywords, "Intervall;Grenze;"), ("Text2(0)", "50", "50")])
+                      (None, keywords, "Intervall;Grenze;"), ("Text2(0)", "50", "50"),
+                      ("Preset", "%1 от %2", "%2: %1")])
         self.assertEqual((good.returncode, good.stderr), (0, ""))
         bad = check([("Language", "Български", "Deutsch"), ("Command1(1)", "Пауза", "Пауза"),
-                     ("Frame1", "Вид интервал", "Вид интервал"), (None, keywords, "Intervall, Grenze")])
+                     ("Frame1", "Вид интервал", "Вид интервал"), (None, keywords, "Intervall, Grenze"),
+                     ("Preset", "%1 от %2", "%1 von %3")])
         self.assertEqual(bad.returncode, 1)
         faults = bad.stderr.splitlines()
-        self.assertEqual(len(faults), 3, bad.stderr)
+        self.assertEqual(len(faults), 4, bad.stderr)
         self.assertIn('de.po: msgctxt "Command1(1)" msgid "Пауза" is the Bulgarian original', faults[0])
         self.assertIn('msgctxt "Frame1" msgid "Вид интервал" is the Bulgarian original', faults[1])
         self.assertIn('msgid "%s" is not a list of keywords' % keywords, faults[2])
+        self.assertIn('msgctxt "Preset" msgid "%1 от %2" has the places %1 %2, and its translation \'%1 von %3\' others',
+                      faults[3])
         # In a language of the same script an entry may well be the same.
         same_script = check([("Language", "Български", "Українська"), ("Command1(1)", "Пауза", "Пауза")])
         self.assertEqual(same_script.returncode, 0, same_script.stderr)

@@ -1,21 +1,39 @@
 #!/usr/bin/env python3
 """The program as a shell meets it, with no display at all: --help and --version answer, and
-without a display the program says so in one line and ends with status 1.
+without a display the program says so in one line and ends with status 1. Its lines come in the
+window's language: in the original where the session names none, and in each of po/LINGUAS.
 
-    command_line_test.py PROGRAM
+    command_line_test.py PROGRAM PO_DIR
 """
 import os
+import re
 import subprocess
 import sys
 import unittest
 
+import polib
+
+from catalogue_check import codes
+
 PROGRAM = ""  # from the command line
-NO_DISPLAY = {name: value for name, value in os.environ.items()
-              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM")}
+PO_DIR = ""
+# A session that names no language, whatever the machine's: the program speaks the original.
+NO_DISPLAY = dict({name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM")},
+                  LANG="C.UTF-8", LANGUAGE="", LC_ALL="", LC_MESSAGES="")
 
 
 def run(*arguments):
     return subprocess.run([PROGRAM, *arguments], env=NO_DISPLAY, capture_output=True, text=True, timeout=20)
+
+
+def translated(code, context, original):
+    entry = polib.pofile(os.path.join(PO_DIR, code + ".po")).find(original, msgctxt=context)
+    return entry.msgstr
+
+
+def filled(pattern, *values):
+    return re.sub(r"%([1-9])", lambda place: values[int(place.group(1)) - 1], pattern)
 
 
 class WithoutADisplay(unittest.TestCase):
@@ -46,7 +64,7 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertEqual(started.returncode, 1)
                 lines = [line for line in started.stderr.splitlines() if not line.startswith("QStandardPaths:")]
                 self.assertEqual(len(lines), 1, started.stderr)
-                self.assertTrue(lines[0].startswith("vornalit: cannot open the display"), lines[0])
+                self.assertTrue(lines[0].startswith("vornalit: дисплеят не може да бъде отворен: "), lines[0])
 
 
     def test_an_unknown_language_is_named_in_one_line_and_the_window_opens(self):
@@ -54,24 +72,41 @@ class WithoutADisplay(unittest.TestCase):
             with self.subTest(asked=asked):
                 lines = self.complaints_of_an_open_window("--language=" + asked)
                 self.assertEqual(len(lines), 1, lines)
-                self.assertTrue(lines[0].startswith("vornalit: no catalogue for the language"), lines[0])
+                self.assertTrue(lines[0].startswith("vornalit: няма каталог за езика"), lines[0])
 
     def test_a_bad_or_unknown_option_is_named_in_one_line_and_the_window_opens(self):
-        for options, starts in ((["--kind=sideways"], "vornalit: the kind \"sideways\""),
-                                (["--bound=1234"], "vornalit: the bound \"1234\" is longer"),
-                                (["--upper=abc"], "vornalit: the bound \"abc\" is not a number"),
-                                (["--seed=-3"], "vornalit: the seed \"-3\""),
-                                (["--seed=2.5"], "vornalit: the seed \"2.5\""),
-                                (["--kind=below", "--kind=above"], "vornalit: kind is given more than once"),
-                                (["--bound=1", "--lower=2"], "vornalit: bound is given more than once"),
-                                (["--zoom=110"], "vornalit: --zoom takes one of the zoom steps"),
-                                (["--kind=\x1b[2J<b>"], "vornalit: the kind \"\\x1b[2J<b>\""),
-                                (["--bound=../.."], "vornalit: the bound \"../..\" is longer"),
-                                (["--sideways"], "vornalit: there is no option \"sideways\"; it is left out")):
+        for options, starts in ((["--kind=sideways"], "vornalit: kind е below, above, between или outside, а не \"sideways\""),
+                                (["--bound=1234"], "vornalit: границата \"1234\" е по-дълга"),
+                                (["--upper=abc"], "vornalit: границата \"abc\" не е число"),
+                                (["--seed=-3"], "vornalit: seed е цяло число от 0 до 4294967295, а не \"-3\""),
+                                (["--seed=2.5"], "vornalit: seed е цяло число от 0 до 4294967295, а не \"2.5\""),
+                                (["--kind=below", "--kind=above"], "vornalit: kind е дадено повече от веднъж"),
+                                (["--bound=1", "--lower=2"], "vornalit: bound е дадено повече от веднъж"),
+                                (["--zoom=110"], "vornalit: --zoom приема една от стъпките на мащаба"),
+                                (["--kind=\x1b[2J<b>"], "vornalit: kind е below, above, between или outside, а не \"\\x1b[2J<b>\""),
+                                (["--bound=../.."], "vornalit: границата \"../..\" е по-дълга"),
+                                (["--sideways"], "vornalit: няма опция \"sideways\"; пропуска се")):
             with self.subTest(options=options):
                 lines = self.complaints_of_an_open_window(*options)
                 self.assertEqual(len(lines), 1, lines)
                 self.assertTrue(lines[0].startswith(starts), lines[0])
+
+    def test_help_and_complaints_come_in_the_language_of_the_window(self):
+        for code in codes(PO_DIR):
+            with self.subTest(language=code):
+                def line(context, original, *values):
+                    return filled(translated(code, context, original), *values)
+                helped = run("--language=" + code, "--help").stdout
+                self.assertIn(line("Command line", "Числови интервали, показани с псевдослучайни числа."), helped)
+                self.assertIn(line("Command line", "Отваря прозореца на цял екран."), " ".join(helped.split()))
+                stands = "%1; остава стойността по подразбиране"
+                self.assertEqual(
+                    self.complaints_of_an_open_window("--language=" + code, "--seed=x", "--zoom=110", "--sideways"),
+                    ["vornalit: " + line("Command line", "%1; пропуска се", line("Command line", "няма опция %1", '"sideways"')),
+                     "vornalit: " + line("Preset", stands, line("Preset", "seed е цяло число от 0 до %2, а не %1",
+                                                                 '"x"', "4294967295")),
+                     "vornalit: " + line("Preset", stands, line("Command line", "--zoom приема една от стъпките на мащаба, а не %1",
+                                                                 '"110"'))])
 
     def test_help_lists_the_presets(self):
         listed = run("--help").stdout
@@ -81,6 +116,6 @@ class WithoutADisplay(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv[1])
+    PROGRAM, PO_DIR = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(WithoutADisplay)
     sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)

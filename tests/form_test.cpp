@@ -54,6 +54,17 @@ TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
     EXPECT_EQ(windowCaption("www.example.bg", english), "www.example.bg Mathematics - random numbers, kind of interval");
 }
 
+TEST(Language, FillsThePlacesOfATextWhereItsTranslationPutsThem)
+{
+    const CatalogueEntry entries[] = {{"Preset", "%1 от %2", "%2: %1 (%1)"}};
+    const Language reordering("xx", entries);
+    EXPECT_EQ(reordering.filled(translatable("Preset", "%1 от %2"), {"a", "b"}), "b: a (a)");
+    EXPECT_EQ(originalLanguage().filled(translatable("Preset", "%1 от %2"), {"%2", "b"}), "%2 от b")
+        << "a value is not filled in turn";
+    EXPECT_EQ(originalLanguage().filled(translatable("Preset", "100% и %3, %"), {"a"}), "100% и %3, %")
+        << "a place without its value stays";
+}
+
 TEST(Language, IsTheFirstWantedThatHasACatalogue)
 {
     struct Case {

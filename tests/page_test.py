@@ -758,10 +758,10 @@ class PagePresets(PageCase):
                              ("?seed=-1", 1), ("?seed=1.5", 1), ("?kind=above&kind=below", 1), ("?bound=&upper=7", 0),
                              ("?bound=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E", 1), ("?upper=..%2F..", 1),
                              ("?kind=%3Cb%3E&paused=yes", 2)):
-            self.open_in(self.driver, query)
+            self.open_in(self.driver, query + "&lang=bg")  # the lines come in the window's language
             logged = self.warnings()
             self.assertEqual(len(logged), lines, (query, logged))
-            self.assertTrue(all("its default stands" in line for line in logged), logged)
+            self.assertTrue(all("остава стойността по подразбиране" in line for line in logged), logged)
             self.assertNotIn("SEVERE", " ".join(logged))
             self.assertEqual(self.checked_kind(), 0, query)
             self.assertIn(self.text("Text2(0)"), ("50", ""), query)

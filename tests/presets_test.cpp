@@ -1,5 +1,6 @@
 #include "core/plain_tick_host.h"
 #include "core/tick.h"
+#include "form/language.h"
 #include "form/presets.h"
 #include "runtime/random.h"
 #include "tests/seeded_sequences.h"
@@ -46,7 +47,7 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
     };
     for (const Case& c : cases) {
         std::vector<std::string> complaints;
-        const Presets presets = readPresets(c.given, complaints);
+        const Presets presets = readPresets(c.given, originalLanguage(), complaints);
         EXPECT_EQ(presets.kind, c.kind) << c.name;
         EXPECT_EQ(presets.bounds[0], c.first) << c.name;
         EXPECT_EQ(presets.bounds[1], c.second) << c.name;
@@ -59,9 +60,9 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
 TEST(Presets, ComplaintsQuoteWhatTheyWereGivenAsPlainText)
 {
     std::vector<std::string> complaints;
-    readPresets({{"kind", "\x1b[2J\"<b>"}}, complaints);
+    readPresets({{"kind", "\x1b[2J\"<b>"}}, originalLanguage(), complaints);
     ASSERT_EQ(complaints.size(), 1U);
-    EXPECT_EQ(complaints[0], "the kind \"\\x1b[2J\\x22<b>\" is none of below, above, between, outside");
+    EXPECT_EQ(complaints[0], "kind е below, above, between или outside, а не \"\\x1b[2J\\x22<b>\"");
 }
 
 TEST(Presets, TheAddressGivesThemAndTakesThemBack)
@@ -76,7 +77,7 @@ TEST(Presets, TheAddressGivesThemAndTakesThemBack)
         << "a long text that a tick wrote is left out, as a preset would refuse it";
 
     std::vector<std::string> complaints;
-    const Presets back = readPresets(queryPairs(query), complaints);
+    const Presets back = readPresets(queryPairs(query), originalLanguage(), complaints);
     EXPECT_TRUE(complaints.empty());
     EXPECT_EQ(back.kind, IntervalKind::KindBetween);
     EXPECT_EQ(back.bounds[0], "2,5");
@@ -90,7 +91,7 @@ TEST(Presets, OneSeedDrawsOneSequence)
 {
     for (const SeededSequence& expected : seededSequences()) {
         std::vector<std::string> complaints;
-        const Presets presets = readPresets({{"kind", expected.kind}}, complaints);
+        const Presets presets = readPresets({{"kind", expected.kind}}, originalLanguage(), complaints);
         ASSERT_TRUE(presets.kind) << expected.kind;
         PlainTickHost host(expected.first, expected.second);
         RandomGenerator random;

@@ -17,11 +17,12 @@ def identifier(code):
     return "kCatalogue_" + "".join(c if c.isalnum() else "_" for c in code)
 
 
-def catalogue(code, po_file):
+def catalogue(code, po_file, left_out):
     # Only what the program itself shows: its texts all have a context. A fuzzy or empty
     # translation is left out, so the window shows the original instead.
     entries = sorted((entry.msgctxt, entry.msgid, entry.msgstr) for entry in polib.pofile(str(po_file))
-                     if entry.msgctxt and entry.msgstr and not entry.obsolete and "fuzzy" not in entry.flags)
+                     if entry.msgctxt and entry.msgctxt not in left_out and entry.msgstr and not entry.obsolete
+                     and "fuzzy" not in entry.flags)
     rows = "".join("    {%s, %s, %s},\n" % tuple(map(literal, entry)) for entry in entries)
     return "constexpr std::array<CatalogueEntry, %d> %s{{\n%s}};\n" % (len(entries), identifier(code), rows)
 
@@ -31,6 +32,8 @@ def main():
     arguments.add_argument("--original", required=True, help="the code of the language of the sources")
     arguments.add_argument("--po-dir", type=pathlib.Path, required=True)
     arguments.add_argument("--output", type=pathlib.Path, required=True)
+    arguments.add_argument("--leave-out", action="append", default=[], metavar="CONTEXT",
+                           help="the texts of a context that this build does not show")
     arguments.add_argument("codes", nargs="*", help="the translations, in the order of po/LINGUAS")
     paths = arguments.parse_args()
     codes = paths.codes
@@ -38,7 +41,7 @@ def main():
     languages += ["Language(%s, %s)" % (literal(code), identifier(code)) for code in codes]
     source = ("// Made by tools/make_catalogues.py from the catalogues in po/.\n"
               '#include "form/language.h"\n\n#include <array>\n\nnamespace vornalit {\n\nnamespace {\n\n'
-              + "".join(catalogue(code, paths.po_dir / (code + ".po")) for code in codes)
+              + "".join(catalogue(code, paths.po_dir / (code + ".po"), paths.leave_out) for code in codes)
               + "constexpr std::array<Language, %d> kLanguages{{%s}};\n\n}  // namespace\n\n" % (
                   len(languages), ", ".join(languages))
               + "std::span<const Language> languages()\n{\n    return kLanguages;\n}\n\n}  // namespace vornalit\n")

@@ -1,5 +1,7 @@
 #include "ui/application_language.h"
 
+#include "form/presets.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,12 +22,15 @@ const Language& chosenLanguage(const QString& asked, const QStringList& systemLa
         if (const Language* language = languageFor(asked.toStdString())) {
             return *language;
         }
-        QStringList known;
+        std::string known;
         for (const Language& language : languages()) {
-            known << codeOf(language);
+            known += (known.empty() ? "" : ", ") + std::string(language.code());
         }
-        std::fprintf(stderr, "vornalit: no catalogue for the language \"%s\"; the known ones are %s\n",
-                     qPrintable(asked), qPrintable(known.join(QLatin1String(", "))));
+        const Language& instead = preferredLanguage(systemLanguages.join(QLatin1Char(',')).toStdString());
+        // TRANSLATORS: a line on stderr about --language=CODE: %1 is the code given, in quotes, %2 lists the codes of the languages there are.
+        const Text unknown = translatable("Command line", "няма каталог за езика %1; познатите са %2");
+        std::fprintf(stderr, "vornalit: %s\n", instead.filled(unknown, {quoted(asked.toStdString()), known}).c_str());
+        return instead;
     }
     return preferredLanguage(systemLanguages.join(QLatin1Char(',')).toStdString());
 }

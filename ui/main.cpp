@@ -15,6 +15,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -24,57 +27,72 @@ namespace {
 // name of --bound, whose values come under its first name.
 constexpr std::array<const char*, 4> kPresetOptions = {"kind", "bound", "upper", "seed"};
 
-void describeOptions(QCommandLineParser& parser)
+// The texts of the command line come in the window's language, from the same catalogues. The
+// names of the options and of their values (CODE, KIND) stay as they are in every language.
+QString filled(const vornalit::Language& language, vornalit::Text pattern, std::initializer_list<std::string_view> values = {})
 {
-    parser.setApplicationDescription(QStringLiteral("Numeric intervals shown with pseudo-random numbers."));
+    return QString::fromStdString(language.filled(pattern, values));
+}
+
+void describeOptions(QCommandLineParser& parser, const vornalit::Language& language)
+{
+    using vornalit::translatable;
+    // TRANSLATORS: the first line of --help, under "Usage:": what the program is.
+    const vornalit::Text description = translatable("Command line", "Числови интервали, показани с псевдослучайни числа.");
+    // TRANSLATORS: --help on the option --language=CODE; %1 lists the codes of the languages there are. CODE stays as it is.
+    const vornalit::Text languageHelp = translatable("Command line", "Показва прозореца на езика CODE (%1) вместо на този на системата.");
+    // TRANSLATORS: --help on the option --kind=KIND. KIND, below, above, between and outside stay as they are.
+    const vornalit::Text kindHelp = translatable("Command line", "Започва с вида интервал KIND: below, above, between или outside.");
+    // TRANSLATORS: --help on the option --bound=TEXT: %1 is the number of characters that the field takes, %2 its text at the start. TEXT stays as it is.
+    const vornalit::Text boundHelp = translatable("Command line", "Започва с TEXT в първото поле за граница (най-много %1 знака) вместо с %2.");
+    // TRANSLATORS: --help on the option --upper=TEXT: %1 is the number of characters that the field takes, %2 its text at the start. TEXT stays as it is.
+    const vornalit::Text upperHelp = translatable("Command line", "Започва с TEXT във второто поле за граница (най-много %1 знака) вместо с %2.");
+    // TRANSLATORS: --help on the option --seed=N. N stays as it is.
+    const vornalit::Text seedHelp = translatable("Command line", "Тегли числата от N (цяло число) вместо от часовника, така че всички устройства, настроени еднакво, теглят едни и същи числа.");
+    // TRANSLATORS: --help on the option --paused: %1 is the caption of the button that starts the numbers, as the window shows it.
+    const vornalit::Text pausedHelp = translatable("Command line", "Започва на пауза: числата тръгват, щом бъде натиснат бутонът „%1“.");
+    // TRANSLATORS: --help on the option --zoom=PERCENT: %1 lists the zoom steps. PERCENT stays as it is.
+    const vornalit::Text zoomHelp = translatable("Command line", "Отваря прозореца с PERCENT от размера му (%1), доколкото екранът има място.");
+    // TRANSLATORS: --help on the option --full-screen.
+    const vornalit::Text fullScreenHelp = translatable("Command line", "Отваря прозореца на цял екран.");
+
+    std::string codes;
+    for (const vornalit::Language& each : vornalit::languages()) {
+        codes += (codes.empty() ? "" : ", ") + std::string(each.code());
+    }
+    const auto boundField = [&language](const char* name, vornalit::Text help) {
+        const vornalit::ControlDescription& field = vornalit::describedControl(name);
+        return filled(language, help, {std::to_string(field.typingLimit), language.translate(field.caption)});
+    };
+    std::string steps;
+    for (const double step : vornalit::kZoomSteps) {
+        steps += (steps.empty() ? "" : ", ") + std::to_string(std::lround(step * 100));
+    }
+    parser.setApplicationDescription(filled(language, description));
     parser.addHelpOption();
     parser.addVersionOption();
-    QStringList known;
-    for (const vornalit::Language& language : vornalit::languages()) {
-        known << vornalit::codeOf(language);
-    }
-    parser.addOption({QStringLiteral("language"),
-                      QStringLiteral("Shows the window in the language of CODE (%1) instead of the system's.")
-                          .arg(known.join(QLatin1String(", "))),
-                      QStringLiteral("CODE")});
-    parser.addOption({QStringLiteral("kind"),
-                      QStringLiteral("Starts with the kind of interval KIND: below, above, between or outside."),
-                      QStringLiteral("KIND")});
-    const auto boundField = [](const char* name) {
-        const vornalit::ControlDescription& field = vornalit::describedControl(name);
-        return QStringLiteral("(at most %1 characters) instead of %2")
-            .arg(field.typingLimit)
-            .arg(QString::fromUtf8(field.caption.original.data(), static_cast<qsizetype>(field.caption.original.size())));
-    };
-    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")},
-                      QStringLiteral("Starts with TEXT in the first bound field %1.").arg(boundField("Text2(0)")),
-                      QStringLiteral("TEXT")});
-    parser.addOption({QStringLiteral("upper"),
-                      QStringLiteral("Starts with TEXT in the second bound field %1.").arg(boundField("Text2(1)")),
-                      QStringLiteral("TEXT")});
-    parser.addOption({QStringLiteral("seed"),
-                      QStringLiteral("Draws from the seed N (a whole number) instead of the clock, so that every "
-                                     "device set up alike draws the same numbers."),
-                      QStringLiteral("N")});
-    parser.addOption({QStringLiteral("paused"), QStringLiteral("Starts paused: the numbers roll once the start button is pressed.")});
-    QStringList steps;
-    for (const double step : vornalit::kZoomSteps) {
-        steps << QString::number(std::lround(step * 100));
-    }
-    parser.addOption({QStringLiteral("zoom"),
-                      QStringLiteral("Opens the window at PERCENT of its size: %1, as far as the screen has room.")
-                          .arg(steps.join(QLatin1String(", "))),
-                      QStringLiteral("PERCENT")});
-    parser.addOption({QStringLiteral("full-screen"), QStringLiteral("Opens the window full screen.")});
+    parser.addOption({QStringLiteral("language"), filled(language, languageHelp, {codes}), QStringLiteral("CODE")});
+    parser.addOption({QStringLiteral("kind"), filled(language, kindHelp), QStringLiteral("KIND")});
+    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")}, boundField("Text2(0)", boundHelp), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("upper"), boundField("Text2(1)", upperHelp), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("seed"), filled(language, seedHelp), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("paused"),
+                      filled(language, pausedHelp, {language.translate(vornalit::describedControl("Command1(0)").caption)})});
+    parser.addOption({QStringLiteral("zoom"), filled(language, zoomHelp, {steps}), QStringLiteral("PERCENT")});
+    parser.addOption({QStringLiteral("full-screen"), filled(language, fullScreenHelp)});
 }
 
-// One line on stderr for what the command line got wrong; the program goes on without it.
-void complain(const QString& what, const char* consequence = "its default stands")
+// One line on stderr for what the command line got wrong, ended by what the program does
+// instead; the program goes on without it.
+void complain(const QString& line)
 {
-    std::fprintf(stderr, "vornalit: %s; %s\n", qPrintable(what), consequence);
+    std::fprintf(stderr, "vornalit: %s\n", qPrintable(line));
 }
 
-vornalit::Presets presetsOf(const QCommandLineParser& parser)
+// TRANSLATORS: ends a line on stderr about an option that the program does not take: %1 says what is wrong with it.
+constexpr vornalit::Text kLeftOut = vornalit::translatable("Command line", "%1; пропуска се");
+
+vornalit::Presets presetsOf(const QCommandLineParser& parser, const vornalit::Language& language)
 {
     std::vector<vornalit::GivenPreset> given;
     for (const char* name : kPresetOptions) {
@@ -86,15 +104,15 @@ vornalit::Presets presetsOf(const QCommandLineParser& parser)
         given.emplace_back("paused", "1");
     }
     std::vector<std::string> complaints;
-    vornalit::Presets presets = vornalit::readPresets(given, complaints);
+    vornalit::Presets presets = vornalit::readPresets(given, language, complaints);
     for (const std::string& complaint : complaints) {
-        complain(QString::fromStdString(complaint));
+        complain(filled(language, vornalit::kDefaultStands, {complaint}));
     }
     return presets;
 }
 
 // The zoom step that --zoom names, the normal size where it names none of them.
-double zoomOf(const QCommandLineParser& parser)
+double zoomOf(const QCommandLineParser& parser, const vornalit::Language& language)
 {
     const QStringList values = parser.values(QStringLiteral("zoom"));
     if (values.isEmpty()) {
@@ -104,28 +122,38 @@ double zoomOf(const QCommandLineParser& parser)
     const int percent = values.constFirst().toInt(&whole);
     const auto* step = std::find(vornalit::kZoomSteps.begin(), vornalit::kZoomSteps.end(), percent / 100.0);
     if (values.size() > 1 || !whole || step == vornalit::kZoomSteps.end()) {
-        complain(QStringLiteral("--zoom takes one of the zoom steps, not %1")
-                     .arg(QString::fromStdString(vornalit::quoted(values.join(QLatin1Char(' ')).toStdString()))));
+        // TRANSLATORS: a line on stderr about the option --zoom=PERCENT: %1 is the value given, in quotes.
+        const vornalit::Text wrong = vornalit::translatable("Command line", "--zoom приема една от стъпките на мащаба, а не %1");
+        complain(filled(language, vornalit::kDefaultStands,
+                        {language.filled(wrong, {vornalit::quoted(values.join(QLatin1Char(' ')).toStdString())})}));
         return 1.0;
     }
     return *step;
 }
 
-// --help and --version are answered before the display is opened, so that they need none. The
-// options of Qt's own (-platform and the like) are read once the application has taken them.
-void answerHelpAndVersion(int argc, char** argv)
+// The window's language, from --language or the system's, in which --help and --version are
+// answered before the display is opened, so that they need none. The options of Qt's own
+// (-platform and the like) are read once the application has taken them.
+const vornalit::Language& languageAnsweringHelpAndVersion(int argc, char** argv)
 {
     int count = argc;
     const QCoreApplication reading(count, argv);
     QCommandLineParser parser;
-    describeOptions(parser);
+    describeOptions(parser, vornalit::originalLanguage());
     parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help"))) {
-        parser.showHelp();
+    const QString asked = parser.isSet(QStringLiteral("language")) ? parser.value(QStringLiteral("language")) : QString();
+    const vornalit::Language& language = vornalit::chosenLanguage(asked, QLocale::system().uiLanguages());
+    vornalit::useLanguage(language);
+    QCommandLineParser answering;
+    describeOptions(answering, language);
+    answering.parse(QCoreApplication::arguments());
+    if (answering.isSet(QStringLiteral("help"))) {
+        answering.showHelp();
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+    if (answering.isSet(QStringLiteral("version"))) {
+        answering.showVersion();
     }
+    return language;
 }
 
 // While the display is opened, Qt's messages are held back: where it cannot be opened Qt ends in
@@ -134,6 +162,13 @@ QStringList& heldMessages()
 {
     static QStringList messages;
     return messages;
+}
+
+// The language in which a display that cannot be opened is named.
+const vornalit::Language*& languageOfFailure()
+{
+    static const vornalit::Language* language = nullptr;
+    return language;
 }
 
 // The libraries under Qt write to stderr themselves while the display is opened (libwayland names
@@ -187,7 +222,9 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext& /*context*/, con
     }
     releaseStderr(false);
     const QString reason = heldMessages().isEmpty() ? message : heldMessages().constFirst();
-    std::fprintf(stderr, "vornalit: cannot open the display: %s\n", qPrintable(reason));
+    // TRANSLATORS: the one line on stderr where the program finds no display: %1 is Qt's reason, in English.
+    const vornalit::Text cannotOpen = vornalit::translatable("Command line", "дисплеят не може да бъде отворен: %1");
+    complain(filled(*languageOfFailure(), cannotOpen, {reason.toStdString()}));
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -197,8 +234,9 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("vornalit"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(vornalit::kVersion));
-    answerHelpAndVersion(argc, argv);
+    const vornalit::Language& language = languageAnsweringHelpAndVersion(argc, argv);
 
+    languageOfFailure() = &language;
     const QtMessageHandler usual = qInstallMessageHandler(holdWhileOpening);
     holdStderr();
     QApplication application(argc, argv);
@@ -207,27 +245,26 @@ int main(int argc, char* argv[])
     for (const QString& message : std::as_const(heldMessages())) {
         qWarning("%s", qPrintable(message));
     }
+    vornalit::useLanguage(language);
     QCommandLineParser parser;
-    describeOptions(parser);
+    describeOptions(parser, language);
     if (!parser.parse(QCoreApplication::arguments())) {
         for (const QString& unknown : parser.unknownOptionNames()) {
-            complain(QStringLiteral("there is no option %1").arg(QString::fromStdString(vornalit::quoted(unknown.toStdString()))),
-                     "it is left out");
+            // TRANSLATORS: a line on stderr: %1 is an option given that the program does not have, in quotes.
+            const vornalit::Text noOption = vornalit::translatable("Command line", "няма опция %1");
+            complain(filled(language, kLeftOut, {language.filled(noOption, {vornalit::quoted(unknown.toStdString())})}));
         }
         if (parser.unknownOptionNames().isEmpty()) {
-            complain(parser.errorText(), "it is left out");  // a value missing after an option's name
+            complain(filled(language, kLeftOut, {parser.errorText().toStdString()}));  // a value missing after an option's name
         }
     }
 
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vornalit::kDesktopEntryName));
-    const QString asked = parser.isSet(QStringLiteral("language")) ? parser.value(QStringLiteral("language")) : QString();
-    const vornalit::Language& language = vornalit::chosenLanguage(asked, QLocale::system().uiLanguages());
-    vornalit::useLanguage(language);
-    vornalit::MainForm form(language, presetsOf(parser));
+    vornalit::MainForm form(language, presetsOf(parser, language));
     form.show();
     form.activateWindow();  // where no window manager gives it the keyboard, as on a board's kiosk
     // A step that the screen has no room for opens at the largest that fits.
-    const double zoom = zoomOf(parser);
+    const double zoom = zoomOf(parser, language);
     for (double before = 0.0; form.fitting().zoom() < zoom && form.fitting().zoom() != before;) {
         before = form.fitting().zoom();
         form.fitting().zoomIn();

@@ -88,12 +88,12 @@ const char* kindName(ControlKind kind)
 }
 
 // The presets of the page's address; each bad one is left out with a line on the console.
-Presets addressPresets()
+Presets addressPresets(const Language& language)
 {
     std::vector<std::string> complaints;
-    Presets presets = readPresets(queryPairs(takenText(page_address_query())), complaints);
+    Presets presets = readPresets(queryPairs(takenText(page_address_query())), language, complaints);
     for (const std::string& complaint : complaints) {
-        page_warn((complaint + "; its default stands").c_str());
+        page_warn(language.filled(kDefaultStands, {complaint}).c_str());
     }
     return presets;
 }
@@ -101,7 +101,7 @@ Presets addressPresets()
 }  // namespace
 
 PageWindow::PageWindow()
-    : language_(&preferredLanguage(takenText(page_wanted_languages()))), handlers_(*this, addressPresets())
+    : language_(&preferredLanguage(takenText(page_wanted_languages()))), handlers_(*this, addressPresets(*language_))
 {
     const WindowDescription& window = mainFormDescription();
     std::string families;
