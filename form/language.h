@@ -11,12 +11,11 @@
 
 namespace vornalit {
 
-// One entry of a language's catalogue: a text, by its context and Bulgarian original, and its
-// translation.
-struct CatalogueEntry {
+// A text that the catalogues translate, by its context and Bulgarian original. Every language
+// shares one list of them, and its catalogue holds a translation for each, in the same order.
+struct CatalogueKey {
     std::string_view context;
     std::string_view original;
-    std::string_view translation;
 };
 
 // A language that the window can speak: Bulgarian, the original, whose catalogue is empty, or
@@ -24,8 +23,10 @@ struct CatalogueEntry {
 class Language {
 public:
     // The decimal mark is found once, as the language is made: every tick writes numbers with it.
-    constexpr Language(std::string_view code, std::span<const CatalogueEntry> catalogue)
-        : code_(code), catalogue_(catalogue),
+    // An empty translation stands for one that the catalogue lacks.
+    constexpr Language(std::string_view code, std::span<const CatalogueKey> keys,
+                       std::span<const std::string_view> translations)
+        : code_(code), keys_(keys), translations_(translations),
           // TRANSLATORS: the mark between a number's whole part and its fraction: "," or ".".
           decimalMark_(translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma)
     {
@@ -40,10 +41,11 @@ public:
         if (text.context.empty()) {
             return text.original;
         }
-        const auto found = std::find_if(catalogue_.begin(), catalogue_.end(), [text](const CatalogueEntry& entry) {
-            return entry.context == text.context && entry.original == text.original;
+        const auto found = std::find_if(keys_.begin(), keys_.end(), [text](const CatalogueKey& key) {
+            return key.context == text.context && key.original == text.original;
         });
-        return found != catalogue_.end() && !found->translation.empty() ? found->translation : text.original;
+        const auto index = static_cast<std::size_t>(found - keys_.begin());
+        return index < translations_.size() && !translations_[index].empty() ? translations_[index] : text.original;
     }
     // The text in this language with its places %1 to %9 filled, in the order given: the places
     // stand where the language puts them.
@@ -54,7 +56,8 @@ public:
 
 private:
     std::string_view code_;
-    std::span<const CatalogueEntry> catalogue_;
+    std::span<const CatalogueKey> keys_;
+    std::span<const std::string_view> translations_;
     DecimalMark decimalMark_;
 };
 

@@ -31,6 +31,12 @@ def own_name(catalogue):
     return entry.msgstr if entry is not None else ""
 
 
+def translation(po_dir, code, context, original):
+    """The text as the language's catalogue translates it, the original where it does not."""
+    entry = polib.pofile(os.path.join(po_dir, code + ".po")).find(original, msgctxt=context)
+    return entry.msgstr if entry is not None and entry.msgstr else original
+
+
 def faults_of(catalogue):
     """What is wrong with the catalogue's translated entries, one line each."""
     name = own_name(catalogue)

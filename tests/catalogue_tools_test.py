@@ -66,11 +66,13 @@ class CatalogueTools(unittest.TestCase):
         self.run_tool("make_catalogues.py", "--original", "bg", "--po-dir", self.folder.name, "--output", output, "de")
         with open(output, encoding="utf-8") as table:
             source = table.read()
-        self.assertIn('{"Frame1", "Вид интервал", "Art des Intervalls"}', source)
+        keys, translations = source.split("kCatalogue_de{{")[0], source.split("kCatalogue_de{{")[1]
+        self.assertIn('{"Frame1", "Вид интервал"}', keys)
+        self.assertIn('"Art des Intervalls"', translations)
         self.assertIn('"eine \\"zitierte\\" Zeile\\nund ein Rück\\\\strich"', source)
         for left_out in ("Pause?", "Изведи числа", "Zahlenintervalle"):
             self.assertNotIn(left_out, source)
-        self.assertIn('Language("bg", {}), Language("de", kCatalogue_de)', source)
+        self.assertIn('Language("bg", {}, {}), Language("de", kKeys, kCatalogue_de)', source)
 
     def draw_pictures(self):
         output = os.path.join(self.folder.name, "sheet.svg")

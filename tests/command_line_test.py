@@ -11,9 +11,7 @@ import subprocess
 import sys
 import unittest
 
-import polib
-
-from catalogue_check import codes
+from catalogue_check import codes, translation
 
 PROGRAM = ""  # from the command line
 PO_DIR = ""
@@ -25,11 +23,6 @@ NO_DISPLAY = dict({name: value for name, value in os.environ.items()
 
 def run(*arguments):
     return subprocess.run([PROGRAM, *arguments], env=NO_DISPLAY, capture_output=True, text=True, timeout=20)
-
-
-def translated(code, context, original):
-    entry = polib.pofile(os.path.join(PO_DIR, code + ".po")).find(original, msgctxt=context)
-    return entry.msgstr
 
 
 def filled(pattern, *values):
@@ -95,7 +88,7 @@ class WithoutADisplay(unittest.TestCase):
         for code in codes(PO_DIR):
             with self.subTest(language=code):
                 def line(context, original, *values):
-                    return filled(translated(code, context, original), *values)
+                    return filled(translation(PO_DIR, code, context, original), *values)
                 helped = run("--language=" + code, "--help").stdout
                 self.assertIn(line("Command line", "Числови интервали, показани с псевдослучайни числа."), helped)
                 self.assertIn(line("Command line", "Отваря прозореца на цял екран."), " ".join(helped.split()))

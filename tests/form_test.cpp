@@ -34,8 +34,9 @@ TEST(WindowDescription, NamesEachControlOnceInTheOrderOfItsTabIndexes)
 
 TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
 {
-    const CatalogueEntry entries[] = {{"Frame1", "Вид интервал", "Kind of interval"}, {"Command1(1)", "Пауза", ""}};
-    const Language partial("xx", entries);
+    const CatalogueKey keys[] = {{"Frame1", "Вид интервал"}, {"Command1(1)", "Пауза"}};
+    const std::string_view translations[] = {"Kind of interval", ""};
+    const Language partial("xx", keys, translations);
     EXPECT_EQ(partial.translate(translatable("Frame1", "Вид интервал")), "Kind of interval");
     EXPECT_EQ(partial.translate(translatable("Option1(0)", "Вид интервал")), "Вид интервал")
         << "the same original elsewhere is another text";
@@ -56,8 +57,9 @@ TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
 
 TEST(Language, FillsThePlacesOfATextWhereItsTranslationPutsThem)
 {
-    const CatalogueEntry entries[] = {{"Preset", "%1 от %2", "%2: %1 (%1)"}};
-    const Language reordering("xx", entries);
+    const CatalogueKey keys[] = {{"Preset", "%1 от %2"}};
+    const std::string_view translations[] = {"%2: %1 (%1)"};
+    const Language reordering("xx", keys, translations);
     EXPECT_EQ(reordering.filled(translatable("Preset", "%1 от %2"), {"a", "b"}), "b: a (a)");
     EXPECT_EQ(originalLanguage().filled(translatable("Preset", "%1 от %2"), {"%2", "b"}), "%2 от b")
         << "a value is not filled in turn";

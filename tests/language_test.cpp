@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,9 +158,12 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                     // Shrinking is for what a machine's fonts do; a translation too long for its
                     // room at the normal size is a fault of the translation.
                     if (zoom == 1.0) {
+                        const QString text = captioned->property("text").toString();
+                        const int frame = captioned->sizeHint().width() - QFontMetrics(captioned->font()).horizontalAdvance(text);
                         EXPECT_GE(captioned->font().pointSizeF(), kLeastShrink * window.form->font().pointSizeF())
-                            << language.code() << ": msgctxt \"" << name << "\" is too long for its "
-                            << captioned->width() << " px at the normal size, drawn at "
+                            << language.code() << ": msgctxt \"" << name << "\" \"" << text.toStdString() << "\" needs "
+                            << frame + QFontMetrics(window.form->font()).horizontalAdvance(text) << " px, and its room is "
+                            << captioned->width() << " px at the normal size; drawn at "
                             << captioned->font().pointSizeF() << " pt";
                     }
                 }

@@ -508,14 +508,14 @@ class PageOnDevices(PageCase):
     def test_captions_fit_without_times_new_roman_and_with_text_spacing(self):
         fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fonts-without-times-twins.conf")
         browser = start_browser(window_size=(360, 640), environment={"FONTCONFIG_FILE": fonts})
+        original = "Двете граници трябва да са поне 1."
+        languages = [("bg", original)] + [(code, catalogue_check.translation(PO, code, "FailureLine", original))
+                                          for code in catalogue_check.codes(PO)]
         try:
-            for spacing, query, message in ((False, "", "Двете граници трябва да са поне 1."),
-                                            (True, "", "Двете граници трябва да са поне 1."),
-                                            (False, "?lang=en", "Both bounds must be at least 1."),
-                                            (True, "?lang=en", "Both bounds must be at least 1.")):
+            for spacing, (code, message) in ((spacing, language) for language in languages for spacing in (False, True)):
                 added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                 {"source": self.TEXT_SPACING}) if spacing else None
-                self.open_in(browser, query)
+                self.open_in(browser, "?lang=" + code)
                 browser.execute_script("document.getElementById('Command1(1)').click();"
                                        "document.getElementById('Option1(3)').firstChild.click();"
                                        "document.getElementById('Text2(0)').value = '';"
@@ -527,12 +527,36 @@ class PageOnDevices(PageCase):
                         .filter(e => e.getClientRects().length && e.scrollWidth > e.clientWidth)
                         .map(e => (e.id || e.parentElement.id) + ': ' + e.scrollWidth + ' > ' + e.clientWidth);""",
                                                      self.CAPTIONED)
-                self.assertEqual(overflowing, [], "spacing %s %s" % (spacing, query))
+                self.assertEqual(overflowing, [], "spacing %s %s" % (spacing, code))
                 if added:
                     browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                             {"identifier": added["identifier"]})
         finally:
             browser.quit()
+
+    def test_no_translation_needs_more_than_a_small_shrink_at_the_normal_size(self):
+        # Shrinking is for what a machine's fonts and a user's text spacing do; a translation too
+        # long for its room at the normal size is a fault of the translation. The bounds left empty
+        # show each kind's failure line.
+        for code in ["bg"] + catalogue_check.codes(PO):
+            self.open_in(self.driver, "?lang=%s&paused=1" % code)
+            for kind in range(4):
+                self.click_option(kind)
+                self.js("document.getElementById('Text2(0)').value = '';"
+                        "document.getElementById('Text2(1)').value = ''; _vornalit_timer_tick();")
+                shrunk = self.js("""
+                    var normal = parseFloat(getComputedStyle(document.getElementById('MainForm')).fontSize);
+                    return [...document.querySelectorAll(arguments[0] + ', #FailureLine')]
+                        .filter(e => e.getClientRects().length && parseFloat(getComputedStyle(e).fontSize) < 0.9 * normal)
+                        .map(function (e) {
+                            var shown = e.style.fontSize;
+                            e.style.fontSize = '';
+                            var line = 'msgctxt "' + (e.id || e.parentElement.id) + '" "' + e.textContent + '" needs '
+                                + e.scrollWidth + ' px, and its room is ' + e.clientWidth + ' px';
+                            e.style.fontSize = shown;
+                            return line;
+                        });""", self.CAPTIONED)
+                self.assertEqual(shrunk, [], "%s, kind %d" % (code, kind))
 
     def test_undo_after_a_write_back_never_splices_texts(self):
         self.pause()

@@ -17,14 +17,12 @@ def identifier(code):
     return "kCatalogue_" + "".join(c if c.isalnum() else "_" for c in code)
 
 
-def catalogue(code, po_file, left_out):
+def translations(po_file, left_out):
     # Only what the program itself shows: its texts all have a context. A fuzzy or empty
     # translation is left out, so the window shows the original instead.
-    entries = sorted((entry.msgctxt, entry.msgid, entry.msgstr) for entry in polib.pofile(str(po_file))
-                     if entry.msgctxt and entry.msgctxt not in left_out and entry.msgstr and not entry.obsolete
-                     and "fuzzy" not in entry.flags)
-    rows = "".join("    {%s, %s, %s},\n" % tuple(map(literal, entry)) for entry in entries)
-    return "constexpr std::array<CatalogueEntry, %d> %s{{\n%s}};\n" % (len(entries), identifier(code), rows)
+    return {(entry.msgctxt, entry.msgid): entry.msgstr for entry in polib.pofile(str(po_file))
+            if entry.msgctxt and entry.msgctxt not in left_out and entry.msgstr and not entry.obsolete
+            and "fuzzy" not in entry.flags}
 
 
 def main():
@@ -36,12 +34,19 @@ def main():
                            help="the texts of a context that this build does not show")
     arguments.add_argument("codes", nargs="*", help="the translations, in the order of po/LINGUAS")
     paths = arguments.parse_args()
-    codes = paths.codes
-    languages = ['Language(%s, {})' % literal(paths.original)]
-    languages += ["Language(%s, %s)" % (literal(code), identifier(code)) for code in codes]
+    catalogues = {code: translations(paths.po_dir / (code + ".po"), paths.leave_out) for code in paths.codes}
+    # One list of the texts for every language, so that each language adds only its translations.
+    keys = sorted(set().union(*catalogues.values()))
+    tables = "constexpr std::array<CatalogueKey, %d> kKeys{{\n%s}};\n" % (
+        len(keys), "".join("    {%s, %s},\n" % (literal(context), literal(original)) for context, original in keys))
+    for code, catalogue in catalogues.items():
+        tables += "constexpr std::array<std::string_view, %d> %s{{\n%s}};\n" % (
+            len(keys), identifier(code), "".join("    %s,\n" % literal(catalogue.get(key, "")) for key in keys))
+    languages = ["Language(%s, {}, {})" % literal(paths.original)]
+    languages += ["Language(%s, kKeys, %s)" % (literal(code), identifier(code)) for code in paths.codes]
     source = ("// Made by tools/make_catalogues.py from the catalogues in po/.\n"
-              '#include "form/language.h"\n\n#include <array>\n\nnamespace vornalit {\n\nnamespace {\n\n'
-              + "".join(catalogue(code, paths.po_dir / (code + ".po"), paths.leave_out) for code in codes)
+              '#include "form/language.h"\n\n#include <array>\n#include <string_view>\n\nnamespace vornalit {\n\nnamespace {\n\n'
+              + tables
               + "constexpr std::array<Language, %d> kLanguages{{%s}};\n\n}  // namespace\n\n" % (
                   len(languages), ", ".join(languages))
               + "std::span<const Language> languages()\n{\n    return kLanguages;\n}\n\n}  // namespace vornalit\n")

@@ -10,7 +10,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 import polib
-from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.basePen import BasePen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
@@ -48,6 +48,59 @@ def rooms(sheet, identifier):
     return widths
 
 
+class RelativePathPen(BasePen):
+    """An SVG path in tenths of a pixel, each segment written from where the one before ended: half
+    as long as the same path in the sheet's coordinates, and every language's words cost the page."""
+
+    def __init__(self, glyph_set):
+        super().__init__(glyph_set)
+        self.commands = []
+        self.last = ""
+        self.at = self.start = (0, 0)
+
+    @staticmethod
+    def number(tenths):
+        whole, tenth = divmod(abs(tenths), 10)
+        text = ("%d" % whole if whole else "") + (".%d" % tenth if tenth else "")
+        return ("-" if tenths < 0 else "") + (text or "0")
+
+    def segment(self, command, *points):
+        # Every point of a segment is a step from where it starts. The points are rounded before
+        # the steps are taken, so that no rounding adds up along the path.
+        tenths = [(round(x * 10), round(y * 10)) for x, y in points]
+        steps = [step for x, y in tenths for step in (x - self.at[0], y - self.at[1])]
+        if command == "l" and 0 in steps:
+            command, steps = ("v", steps[1:]) if steps[0] == 0 else ("h", steps[:1])
+        # A command that repeats the one before goes without its letter.
+        text = "" if command == self.last and command != "m" else command
+        for step in map(self.number, steps):
+            text += step if text[-1:].isalpha() or step.startswith("-") else " " + step
+        self.at = tenths[-1]
+        self.last = command
+        self.commands.append(text)
+
+    def _moveTo(self, point):
+        self.segment("m", point)
+        self.start = self.at
+
+    def _lineTo(self, point):
+        self.segment("l", point)
+
+    def _qCurveToOne(self, control, point):
+        self.segment("q", control, point)
+
+    def _curveToOne(self, first, second, point):
+        self.segment("c", first, second, point)
+
+    def _closePath(self):
+        self.commands.append("z")
+        self.last = "z"
+        self.at = self.start
+
+    def getCommands(self):
+        return "".join(self.commands)
+
+
 def outline(font, word):
     glyphs = font.getGlyphSet()
     character_map = font.getBestCmap()
@@ -55,7 +108,7 @@ def outline(font, word):
     names = [character_map[ord(character)] for character in word]
     width = sum(glyphs[name].width for name in names) * scale
     # Tenths of a pixel: even at the largest zoom, three times, a point is off by less than a sixth.
-    pen = SVGPathPen(glyphs, ntos=lambda value: ("%.1f" % value).rstrip("0").rstrip("."))
+    pen = RelativePathPen(glyphs)
     advance = 0
     for name in names:
         # The font's y grows upwards, the picture's downwards.
