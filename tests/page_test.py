@@ -23,6 +23,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+from webkit import WebKit
 
 PAGE = OUTPUT = ""  # from the command line
 # The auditing tools, which `npm ci` installs beside the sources.
@@ -873,6 +874,35 @@ class PageSoak(PageCase):
         self.driver.execute_cdp_cmd("Performance.enable", {})
         return {metric["name"]: metric["value"]
                 for metric in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+
+
+class PageInWebKit(PageCase):
+    """The engine of Safari, iPads and GNOME Web, where the page must work as in Chromium."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = WebKit()
+        cls.driver = cls.browser.driver
+        cls.folder = tempfile.mkdtemp()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        shutil.rmtree(cls.folder)
+
+    def test_draws_and_keeps_a_language_chosen_on_the_page_across_a_reload(self):
+        WebDriverWait(self.driver, 5).until(lambda driver: self.rows()[-1].strip())
+        code = catalogue_check.codes(PO)[-1]
+        name = catalogue_check.own_name(polib.pofile(os.path.join(PO, code + ".po")))
+        self.js("var c = document.getElementById('Language'); c.value = arguments[0];"
+                "c.dispatchEvent(new Event('change'))", code)
+        WebDriverWait(self.driver, 5).until(lambda driver: "lang=" + code in driver.current_url)
+        self.driver.refresh()
+        WebDriverWait(self.driver, 10).until(lambda driver: self.js("return document.documentElement.lang") == code)
+        self.open_in(self.driver)
+        self.assertEqual(self.js("return document.documentElement.lang"), code, "kept in the browser's storage")
+        self.assertEqual(self.js("var c = document.getElementById('Language'); return c.options[c.selectedIndex].text"),
+                         name)
 
 
 if __name__ == "__main__":
