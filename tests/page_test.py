@@ -72,6 +72,16 @@ class PageCase(unittest.TestCase):
         shutil.copy(PAGE, os.path.join(self.folder, "vornalit.html"))
         self.open_in(self.driver)
 
+    def assert_shows_that_the_statement_goes_on(self, browser):
+        """A shade along the foot of the statement's box while more text lies below, gone at its end;
+        the text itself is made transparent, so that only the box's background counts."""
+        browser.execute_script("document.getElementById('Text1(0)').style.color = 'transparent'")
+        shaded = foot_of_the_statement(browser)
+        browser.execute_script("var box = document.getElementById('Text1(0)'); box.scrollTop = box.scrollHeight")
+        time.sleep(0.2)
+        self.assertLess(shaded, 0.9)
+        self.assertGreater(foot_of_the_statement(browser), 0.99, "at the end, no shade")
+
     def open_in(self, browser, query=""):
         """The page's copy opened in the browser, once its window is up."""
         browser.get("file://" + os.path.join(self.folder, "vornalit.html") + query)
@@ -466,20 +476,37 @@ class PageOnDevices(PageCase):
             finally:
                 browser.quit()
 
+    def window_and_tools(self, browser):
+        return browser.execute_script("""return ['MainForm', 'PageTools'].map(
+            name => document.getElementById(name).getBoundingClientRect().toJSON());""")
+
+    def assert_filled_with_the_tools_below(self, browser, name):
+        """The window as large as fits with the tools below it, grown as much and covering none of it."""
+        form, tools = self.window_and_tools(browser)
+        width, height = browser.execute_script("return [innerWidth, innerHeight]")
+        scale = form["width"] / 481
+        self.assertLessEqual(form["bottom"], tools["top"], name)
+        self.assertLessEqual(tools["bottom"], height + 0.5, name)
+        self.assertAlmostEqual(max(form["width"] / width, (tools["bottom"] - form["top"]) / height), 1, delta=0.02,
+                               msg=name)
+        self.assertAlmostEqual(browser.execute_script(
+            "return parseFloat(getComputedStyle(document.getElementById('FullScreen')).fontSize)"), 16 * scale,
+            delta=0.1, msg=name)
+
     def test_full_screen_fills_a_board_and_returns(self):
-        browser = start_browser(window_size=(1920, 1080))
         # As large as fits the screen that full screen gives (headless Chromium's is its own).
-        fitted = lambda driver: driver.execute_script("return Math.min(innerWidth / 481, innerHeight / 424)")
+        browser = start_browser(window_size=(1920, 1080))
+        grown = lambda driver: self.text_pixels(driver) > 16.5
         try:
             self.open_in(browser)
             button = browser.find_element(By.ID, "FullScreen")
             self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Цял екран", "false"))
             button.click()
             WebDriverWait(browser, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
-            WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16 * fitted(driver)) < 0.5)
+            WebDriverWait(browser, 5).until(grown)
             self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Изход от цял екран", "true"),
                              "in full screen the button is the way out")
-            self.assertGreater(fitted(browser), 1)
+            self.assert_filled_with_the_tools_below(browser, "full screen")
             form = browser.execute_script("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
             self.assertAlmostEqual(form["left"] + form["width"] / 2, browser.execute_script("return innerWidth / 2"),
                                    delta=2, msg="centred")
@@ -490,7 +517,44 @@ class PageOnDevices(PageCase):
             self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Цял екран", "false"))
 
             browser.fullscreen_window()  # the browser's own full screen, as F11 gives it
-            WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16 * fitted(driver)) < 0.5)
+            WebDriverWait(browser, 5).until(grown)
+            self.assert_filled_with_the_tools_below(browser, "the browser's full screen")
+        finally:
+            browser.quit()
+
+    def emulate(self, browser, width, height, touch):
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+
+    def test_a_touch_screen_is_filled_on_16_9_4_3_and_5_4_alike(self):
+        browser = start_browser()
+        try:
+            for width, height in ((1920, 1080), (1080, 1920), (1024, 768), (768, 1024), (1280, 1024)):
+                self.emulate(browser, width, height, touch=True)
+                self.open_in(browser)
+                self.assert_filled_with_the_tools_below(browser, "%dx%d" % (width, height))
+            self.emulate(browser, 1280, 800, touch=False)
+            self.open_in(browser)
+            self.assertEqual(self.window_and_tools(browser)[0]["width"], 481, "a mouse-driven screen keeps the normal size")
+        finally:
+            browser.quit()
+
+    def test_an_on_screen_keyboard_that_takes_the_height_leaves_the_window_as_it_was(self):
+        browser = start_browser()
+        scale = lambda: self.window_and_tools(browser)[0]["width"] / 481
+        try:
+            self.emulate(browser, 800, 360, touch=True)
+            self.open_in(browser)
+            before = scale()
+            browser.find_element(By.ID, "Text2(0)").click()
+            self.emulate(browser, 800, 170, touch=True)  # the keyboard comes up
+            time.sleep(0.3)
+            self.assertAlmostEqual(scale(), before, delta=0.001)
+            self.assertEqual(browser.execute_script("return document.activeElement.id"), "Text2(0)")
+            browser.execute_script("document.activeElement.blur()")
+            self.emulate(browser, 800, 200, touch=True)  # a resize with no field typed in fits anew
+            WebDriverWait(browser, 3).until(lambda driver: scale() < before)
         finally:
             browser.quit()
 
@@ -590,17 +654,58 @@ class PageOnDevices(PageCase):
             self.assertEqual(self.text(name), composed[:limit], name)
             self.assertEqual(self.element(name).get_attribute("inputmode"), "decimal")
 
-    def test_a_printout_holds_the_window_and_the_whole_task_statement(self):
-        printed = self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": True})
-        pdf = os.path.join(OUTPUT, "page.pdf")
-        with open(pdf, "wb") as file:
-            file.write(base64.b64decode(printed["data"]))
-        text = " ".join(subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
-                                       check=True).stdout.split())
-        self.assertIn("Ворналит", text)
-        statement = self.text("Text1(0)")
-        for line in filter(None, statement.split("\n")):
-            self.assertIn(" ".join(line.split()), text)
+    PAPERS = {"A4": (8.27, 11.69), "Letter": (8.5, 11)}
+
+    def assert_prints_one_clean_page(self, browser, state):
+        """On A4 and Letter, upright and across: one page, the window, and below it the whole
+        statement, whose box and focus ring the window leaves out."""
+        statement = browser.find_element(By.ID, "Text1(0)").get_attribute("value")
+        browser.execute_script("document.getElementById('Text1(0)').focus()")
+        for (paper, (width, height)), landscape in ((paper, landscape) for paper in self.PAPERS.items()
+                                                    for landscape in (False, True)):
+            name = "%s, %s%s" % (state, paper, " landscape" if landscape else "")
+            printed = browser.execute_cdp_cmd("Page.printToPDF", {"printBackground": True, "paperWidth": width,
+                                                                  "paperHeight": height, "landscape": landscape})
+            pdf = os.path.join(OUTPUT, "page.pdf")
+            with open(pdf, "wb") as file:
+                file.write(base64.b64decode(printed["data"]))
+            pages = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+            self.assertRegex(pages, r"Pages:\s+1\n", name)
+            text = " ".join(subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                                           check=True).stdout.split())
+            self.assertIn("Ворналит", text)
+            for line in filter(None, statement.split("\n")):
+                self.assertIn(" ".join(line.split()), text, name)
+            first = statement.split()[0]
+            self.assertEqual(text.count(first), 1, "%s: the statement once, not its cut box too" % name)
+            words = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True, check=True).stdout
+            tops = {word: float(top) for top, word in re.findall(r'yMin="([\d.]+)"[^>]*>([^<]*)<', words)}
+            bottoms = [float(bottom) for bottom, word in re.findall(r'yMax="([\d.]+)">([^<]*)<', words) if word == "50"]
+            self.assertLess(max(bottoms), tops[first], "%s: the statement starts below the window" % name)
+
+    def test_a_printout_holds_the_window_and_the_whole_task_statement_from_any_state(self):
+        self.assert_prints_one_clean_page(self.driver, "an ordinary window")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            self.assert_prints_one_clean_page(self.driver, "a phone")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.find_element(By.ID, "FullScreen").click()
+        WebDriverWait(self.driver, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
+        try:
+            self.assert_prints_one_clean_page(self.driver, "full screen")
+        finally:
+            self.driver.execute_script("document.exitFullscreen()")
+        zoomed = start_browser(zoom=3)
+        try:
+            self.open_in(zoomed)
+            self.assert_prints_one_clean_page(zoomed, "300 % zoom")
+        finally:
+            zoomed.quit()
+
+    def test_the_statement_shows_that_it_goes_on(self):
+        self.assert_shows_that_the_statement_goes_on(self.driver)
 
     def test_the_focus_ring_stands_out_on_every_colour_it_sits_on(self):
         self.pause()
@@ -876,6 +981,18 @@ class PageSoak(PageCase):
                 for metric in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
 
 
+def foot_of_the_statement(browser):
+    """How light the strip along the foot of the statement's box is, inside its border, from 0 to 1."""
+    # The whole view's picture, cut to the box: WebKit's driver takes no picture of one element.
+    shot = os.path.join(OUTPUT, "statement.png")
+    browser.save_screenshot(shot)
+    left, top, width, height = browser.execute_script("""var box = document.getElementById('Text1(0)').getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height].map(value => Math.round(value * devicePixelRatio));""")
+    return float(subprocess.run(["convert", shot, "-crop", "%dx4+%d+%d" % (width - 40, left + 10, top + height - 8),
+                                 "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"], capture_output=True,
+                                text=True, check=True).stdout)
+
+
 class PageInWebKit(PageCase):
     """The engine of Safari, iPads and GNOME Web, where the page must work as in Chromium."""
 
@@ -889,6 +1006,9 @@ class PageInWebKit(PageCase):
     def tearDownClass(cls):
         cls.browser.quit()
         shutil.rmtree(cls.folder)
+
+    def test_the_statement_shows_that_it_goes_on(self):
+        self.assert_shows_that_the_statement_goes_on(self.driver)
 
     def test_draws_and_keeps_a_language_chosen_on_the_page_across_a_reload(self):
         WebDriverWait(self.driver, 5).until(lambda driver: self.rows()[-1].strip())

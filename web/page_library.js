@@ -225,7 +225,8 @@ var PageLibrary = {
 
     // The window at its own size, which browser zoom enlarges, the page scrolling past the
     // viewport; only a screen smaller than the window (a phone's) gets it fitted, at the top. In
-    // full screen, the page's or the browser's own, it is as large as fits, centred.
+    // full screen, the page's or the browser's own, and on a touch screen (a tablet, a board) it
+    // is as large as fits, centred, with the tools below it grown as much.
     fullScreen: function () {
       return !!page.fullScreenElement() || matchMedia('(display-mode: fullscreen)').matches;
     },
@@ -258,19 +259,46 @@ var PageLibrary = {
       button.setAttribute('aria-pressed', String(filling));
     },
 
+    fitted: null,  // the scale of the last fit, and the viewport's width it was made for
+
     fit: function () {
-      var form = page.element('MainForm');
+      page.showFullScreenButton();  // first, as its text takes its room
+      var form = page.element('MainForm'), tools = document.getElementById('PageTools');
       var width = page.formSize.width, height = page.formSize.height;
-      var fitted = Math.min(window.innerWidth / width, window.innerHeight / height);
       var smallScreen = screen.width < width || screen.height < height;
-      var scale = page.fullScreen() ? fitted : smallScreen ? Math.min(1, fitted) : 1;
-      form.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
+      var filling = page.fullScreen() || matchMedia('(pointer: coarse)').matches;
+      // The tools' height with their gap above them, as they stand.
+      var toolsHeight = function () {
+        var scale = parseFloat(tools.style.getPropertyValue('--tools-scale')) || 1;
+        return tools.hidden ? 0 : tools.getBoundingClientRect().height + 8 * scale;
+      };
+      var scaleTo = function (scale) {
+        form.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
+        // The tools never shrink below their readable size; they grow with a window that grows.
+        tools.style.setProperty('--tools-scale', String(Math.max(1, filling ? scale : 1)));
+        var screenArea = form.parentNode;
+        screenArea.style.width = width * scale + 'px';
+        screenArea.style.height = height * scale + 'px';
+      };
+      var scale = smallScreen ? Math.min(1, window.innerWidth / width, window.innerHeight / height) : 1;
+      if (filling) {
+        // Grown at the normal tools' height first, then at the height that the grown tools take,
+        // since their borders do not grow with them.
+        scaleTo(1);
+        for (var pass = 0; pass < 2; ++pass) {
+          scale = Math.min(window.innerWidth / width, (window.innerHeight - toolsHeight()) / height);
+          scaleTo(scale);
+        }
+      }
+      // An on-screen keyboard that takes the page's height while a field is typed in leaves the
+      // window as it was: only the page scrolls.
+      var typing = document.activeElement && document.activeElement.className === 'TextBox';
+      if (typing && page.fitted && page.fitted.width === window.innerWidth && scale < page.fitted.scale) {
+        scale = page.fitted.scale;
+      }
+      page.fitted = {width: window.innerWidth, scale: scale};
+      scaleTo(scale);
       document.body.classList.toggle('Narrow', smallScreen && window.innerWidth < width);
-      document.body.classList.toggle('FullScreen', page.fullScreen());
-      page.showFullScreenButton();
-      var screenArea = form.parentNode;
-      screenArea.style.width = width * scale + 'px';
-      screenArea.style.height = height * scale + 'px';
     },
   },
   page_create_window__deps: ['$page', 'free'],
@@ -289,12 +317,12 @@ var PageLibrary = {
     document.body.style.background = page.colour(background);
     document.getElementById('Screen').appendChild(form);
     page.elements.MainForm = form;
+    document.getElementById('PageTools').hidden = false;
     page.fit();
     window.addEventListener('resize', page.fit);
     document.addEventListener('fullscreenchange', page.fit);
     document.addEventListener('webkitfullscreenchange', page.fit);
     matchMedia('(display-mode: fullscreen)').addEventListener('change', page.fit);
-    document.getElementById('PageTools').hidden = false;
     var chooser = document.getElementById('Language');
     chooser.addEventListener('change', function () {
       var chosen = page.copied(chooser.value);
@@ -323,8 +351,10 @@ var PageLibrary = {
     element.style.top = top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
-    if (background >= 0) element.style.background = page.colour(background);
+    if (background >= 0) element.style.backgroundColor = page.colour(background);
     element.hidden = !visible;
+    // A printout shows the window down to the statement's box, and the statement whole below it.
+    if (name === 'Text1(0)') page.element('MainForm').style.setProperty('--above-statement', top + 'px');
     if (typingLimit > 0) {
       page.limitTyping(element, typingLimit);
       page.trackEditing(element);
@@ -401,9 +431,9 @@ var PageLibrary = {
     var button = document.getElementById('FullScreen');
     button.dataset.enter = UTF8ToString(fullScreen);
     button.dataset.leave = UTF8ToString(leaveFullScreen);
-    page.showFullScreenButton();
     document.getElementById('LanguageLabel').textContent = UTF8ToString(chooser);
     document.getElementById('Language').value = UTF8ToString(code);
+    page.fit();  // the tools' texts take their room below a window that fills the screen
   },
 
   page_set_text__deps: ['$page'],
