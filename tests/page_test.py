@@ -203,20 +203,53 @@ class PageLayout(PageCase):
         self.assertEqual(html.unescape(re.search("<title>(.*)</title>", head).group(1)), "www.vornalit.bg" + CAPTION)
         self.assertIn('<meta name="description" content="Видове числови интервали, показани със случайни числа">', head)
 
-    def test_fits_a_phone_screen_without_sideways_scrolling(self):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+    def assert_in_one_column(self, browser, name):
+        """The window's controls in one column as wide as the view: nothing scrolls sideways, each
+        control's target at least 24 px a side and 44 px tall for the options and buttons, its text
+        at least 16 px, the picture whole at its own size, and the tab order the window's."""
+        self.assertEqual(browser.execute_script("return document.body.className"), "Column", name)
+        width = browser.execute_script("return innerWidth")
+        self.assertLessEqual(browser.execute_script("return document.documentElement.scrollWidth"), width, name)
+        controls = browser.execute_script("""
+            return [...document.querySelectorAll('#MainForm > *, #MainForm .OptionButton, #PageTools button, #PageTools select')]
+                .filter(e => e.getClientRects().length && e.id !== 'FailureLine')
+                .map(e => [e.id, e.className, e.getBoundingClientRect().toJSON(), parseFloat(getComputedStyle(e).fontSize)]);""")
+        for control, kind, box, text in controls:
+            self.assertGreaterEqual(box["left"], 0, (name, control))
+            self.assertLessEqual(box["right"], width + 0.5, (name, control))
+            self.assertGreaterEqual(min(box["width"], box["height"]), 24, (name, control))
+            self.assertGreaterEqual(text, 16, (name, control))
+            if kind in ("OptionButton", "CommandButton"):
+                self.assertGreaterEqual(box["height"], 44, (name, control))
+        picture = browser.execute_script("return document.querySelector('#Picture1 img').getBoundingClientRect().toJSON()")
+        self.assertEqual((picture["width"], picture["height"]), (300, 100), name)
+        self.assertLessEqual(picture["right"], width, name)
+        browser.execute_script("document.getElementById('Text1(0)').focus()")
+        tabbed = []
+        for _ in range(5):
+            ActionChains(browser).send_keys(Keys.TAB).perform()
+            tabbed.append(browser.execute_script("var e = document.activeElement; return e.id || e.parentElement.id"))
+        self.assertEqual(tabbed, ["Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"], name)
+
+    def test_a_narrow_view_gets_the_window_in_one_column(self):
+        for width, height in ((320, 640), (360, 740), (390, 844)):
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                        {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            try:
+                self.open_in(self.driver)
+                self.assert_in_one_column(self.driver, "%d px upright" % width)
+            finally:
+                self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+                self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        zoomed = start_browser(window_size=(1280, 800), zoom=4)
         try:
-            WebDriverWait(self.driver, 3).until(lambda driver: self.js("return innerWidth") == 360)
-            time.sleep(0.2)
-            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 360)
-            form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
-            self.assertGreaterEqual(form["left"], 0)
-            self.assertLessEqual(form["right"], 360.5)
-            self.assertAlmostEqual(form["width"] / form["height"], 481 / 424, places=2)
-            self.assertAlmostEqual(form["top"], 0, delta=0.5, msg="in portrait the window stands at the top")
+            self.open_in(zoomed)
+            self.assert_in_one_column(zoomed, "1280 px at 400 %")
         finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            zoomed.quit()
+        self.open_in(self.driver)
+        self.assertEqual(self.js("return document.body.className"), "", "a wide view keeps the window's arrangement")
 
     def test_makes_no_request_and_writes_nothing_to_the_console(self):
         time.sleep(1.2)  # a few ticks
@@ -544,17 +577,18 @@ class PageOnDevices(PageCase):
         browser = start_browser()
         scale = lambda: self.window_and_tools(browser)[0]["width"] / 481
         try:
-            self.emulate(browser, 800, 360, touch=True)
+            self.emulate(browser, 1024, 768, touch=True)  # a tablet, which the window fills
             self.open_in(browser)
             before = scale()
             browser.find_element(By.ID, "Text2(0)").click()
-            self.emulate(browser, 800, 170, touch=True)  # the keyboard comes up
+            self.emulate(browser, 1024, 400, touch=True)  # the keyboard comes up
             time.sleep(0.3)
             self.assertAlmostEqual(scale(), before, delta=0.001)
             self.assertEqual(browser.execute_script("return document.activeElement.id"), "Text2(0)")
             browser.execute_script("document.activeElement.blur()")
-            self.emulate(browser, 800, 200, touch=True)  # a resize with no field typed in fits anew
+            self.emulate(browser, 1024, 500, touch=True)  # a resize with no field typed in fits anew
             WebDriverWait(browser, 3).until(lambda driver: scale() < before)
+            self.assertGreaterEqual(scale(), 1, "never below the normal size")
         finally:
             browser.quit()
 

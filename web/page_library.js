@@ -223,10 +223,12 @@ var PageLibrary = {
         .forEach(page.fitCaption);
     },
 
-    // The window at its own size, which browser zoom enlarges, the page scrolling past the
-    // viewport; only a screen smaller than the window (a phone's) gets it fitted, at the top. In
-    // full screen, the page's or the browser's own, and on a touch screen (a tablet, a board) it
-    // is as large as fits, centred, with the tools below it grown as much.
+    // The window at its own size, or larger where the reader's browser sets a larger default
+    // font, which browser zoom enlarges, the page scrolling past the viewport. In full screen, the
+    // page's or the browser's own, and on a touch screen (a tablet, a board) it is as large as
+    // fits, centred, with the tools below it grown as much. Where the view is narrower than the
+    // window at that size (a phone upright, a high zoom), or the browser keeps the text larger than
+    // the window's, the same controls stand in one column that flows instead.
     fullScreen: function () {
       return !!page.fullScreenElement() || matchMedia('(display-mode: fullscreen)').matches;
     },
@@ -261,32 +263,44 @@ var PageLibrary = {
 
     fitted: null,  // the scale of the last fit, and the viewport's width it was made for
 
+    // What the reader's browser asks of the text: the default size, as a share of the window's
+    // own 16 px, and the least size that it draws any text at.
+    readerFonts: function () {
+      var probe = document.createElement('span');
+      probe.style.fontSize = '1px';
+      document.body.appendChild(probe);
+      var least = parseFloat(getComputedStyle(probe).fontSize);
+      probe.remove();
+      return {scale: parseFloat(getComputedStyle(document.documentElement).fontSize) / 16, least: least};
+    },
+
     fit: function () {
       page.showFullScreenButton();  // first, as its text takes its room
       var form = page.element('MainForm'), tools = document.getElementById('PageTools');
       var width = page.formSize.width, height = page.formSize.height;
-      var smallScreen = screen.width < width || screen.height < height;
-      var filling = page.fullScreen() || matchMedia('(pointer: coarse)').matches;
+      var fonts = page.readerFonts();
+      var readable = Math.max(1, fonts.scale);
+      var column = window.innerWidth < width * readable || fonts.least > page.formSize.textPixels;
+      var filling = !column && (page.fullScreen() || matchMedia('(pointer: coarse)').matches);
       // The tools' height with their gap above them, as they stand.
       var toolsHeight = function () {
-        var scale = parseFloat(tools.style.getPropertyValue('--tools-scale')) || 1;
-        return tools.hidden ? 0 : tools.getBoundingClientRect().height + 8 * scale;
+        return tools.hidden ? 0 : tools.getBoundingClientRect().height + parseFloat(getComputedStyle(tools).marginTop);
       };
+      var screenArea = form.parentNode;
       var scaleTo = function (scale) {
         form.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
-        // The tools never shrink below their readable size; they grow with a window that grows.
-        tools.style.setProperty('--tools-scale', String(Math.max(1, filling ? scale : 1)));
-        var screenArea = form.parentNode;
+        // The tools grow with a window that grows to fill the screen.
+        tools.style.setProperty('--tools-scale', String(filling ? scale / readable : 1));
         screenArea.style.width = width * scale + 'px';
         screenArea.style.height = height * scale + 'px';
       };
-      var scale = smallScreen ? Math.min(1, window.innerWidth / width, window.innerHeight / height) : 1;
+      var scale = readable;
       if (filling) {
         // Grown at the normal tools' height first, then at the height that the grown tools take,
         // since their borders do not grow with them.
-        scaleTo(1);
+        scaleTo(readable);
         for (var pass = 0; pass < 2; ++pass) {
-          scale = Math.min(window.innerWidth / width, (window.innerHeight - toolsHeight()) / height);
+          scale = Math.max(readable, Math.min(window.innerWidth / width, (window.innerHeight - toolsHeight()) / height));
           scaleTo(scale);
         }
       }
@@ -297,8 +311,17 @@ var PageLibrary = {
         scale = page.fitted.scale;
       }
       page.fitted = {width: window.innerWidth, scale: scale};
-      scaleTo(scale);
-      document.body.classList.toggle('Narrow', smallScreen && window.innerWidth < width);
+      var wasColumn = document.body.classList.contains('Column');
+      document.body.classList.toggle('Column', column);
+      if (column) {
+        form.style.transform = screenArea.style.width = screenArea.style.height = '';
+        form.style.fontSize = page.formSize.textPixels * readable + 'px';
+        tools.style.removeProperty('--tools-scale');
+      } else {
+        form.style.fontSize = '';
+        scaleTo(scale);
+      }
+      if (wasColumn !== column) page.fitCaptions();
     },
   },
   page_create_window__deps: ['$page', 'free'],
@@ -308,7 +331,7 @@ var PageLibrary = {
     form.id = 'MainForm';
     form.style.width = width + 'px';
     form.style.height = height + 'px';
-    page.formSize = {width: width, height: height};
+    page.formSize = {width: width, height: height, textPixels: fontPoints * 4 / 3};
     form.style.background = page.colour(background);
     // The page's text is in the window's font: the window, and the printed task statement.
     document.body.style.font = fontPoints + 'pt ' + UTF8ToString(families).split(',').map(function (family) {
@@ -349,6 +372,8 @@ var PageLibrary = {
     page.setText(element, UTF8ToString(caption));
     element.style.left = left + 'px';
     element.style.top = top + 'px';
+    // In the one column the controls follow each other as they stand from the window's top.
+    element.style.order = top;
     element.style.width = width + 'px';
     element.style.height = height + 'px';
     if (background >= 0) element.style.backgroundColor = page.colour(background);
