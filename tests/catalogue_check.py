@@ -32,8 +32,10 @@ def own_name(catalogue):
 
 
 def translation(po_dir, code, context, original):
-    """The text as the language's catalogue translates it, the original where it does not."""
-    entry = polib.pofile(os.path.join(po_dir, code + ".po")).find(original, msgctxt=context)
+    """The text as the language's catalogue translates it, the original where it does not, and
+    in the original language, which has no catalogue."""
+    catalogue = os.path.join(po_dir, code + ".po")
+    entry = polib.pofile(catalogue).find(original, msgctxt=context) if os.path.exists(catalogue) else None
     return entry.msgstr if entry is not None and entry.msgstr else original
 
 

@@ -6,6 +6,7 @@ folder that holds nothing else, as a teacher opens it from a USB stick.
 """
 import base64
 import html
+import json
 import os
 import re
 import shutil
@@ -412,24 +413,57 @@ class PageBehaviour(PageCase):
 class PageAudits(PageCase):
     UNSUPPORTED = "Ворналит не може да се отвори"
 
-    def test_the_accessibility_engine_finds_no_violation(self):
+    def violations(self, rules=None):
         with open(os.path.join(NODE_MODULES, "axe-core", "axe.min.js"), encoding="utf-8") as engine:
-            audit = engine.read()
-        for query, title in (("", "Ворналит"), ("?lang=en", "Vornalit")):
-            self.open_in(self.driver, query)
-            self.js(audit)
-            violations = self.driver.execute_async_script("""
-                var done = arguments[0];
-                axe.run(document).then(function (results) {
-                    done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
-                }, function (error) { done(['axe failed: ' + error]); });""")
-            self.assertEqual(violations, [], query)
+            self.js(engine.read())
+        return self.driver.execute_async_script("""
+            var done = arguments[1];
+            axe.run(document, {rules: arguments[0]}).then(function (results) {
+                done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
+            }, function (error) { done(['axe failed: ' + error]); });""", rules or {})
+
+    def test_the_accessibility_engine_finds_no_violation(self):
+        for code in ["bg"] + catalogue_check.codes(PO):
+            self.open_in(self.driver, "?lang=" + code)
+            self.assertEqual(self.violations(), [], code)
+            title = catalogue_check.translation(PO, code, "Label1(0)", "Ворналит")
             self.assertEqual(self.js("return document.querySelector('main').id"), "MainForm")
             self.assertEqual(self.js("return document.querySelector('main').getAttribute('aria-label')"),
                              self.js("return document.title.slice(document.title.indexOf(' ') + 1)"),
                              "the window's region is named by its title, without the address")
             self.assertEqual(self.js("return getComputedStyle(document.getElementById('Language')).fontSize"), "16px")
             self.assertEqual(self.js("return document.querySelector('h1').textContent"), title)
+        # In one column, every target a finger hits is large enough too (WCAG 2.5.8). The window's
+        # own arrangement keeps the option rows of 20 px that its description gives them.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            self.open_in(self.driver)
+            self.assertEqual(self.violations({"target-size": {"enabled": True}}), [])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_lighthouse_scores_the_page_on_a_phone_fully_accessible(self):
+        # Lighthouse takes no file: address, so the folder is served on this machine alone.
+        server = subprocess.Popen([sys.executable, "-m", "http.server", "0", "--bind", "127.0.0.1"], cwd=self.folder,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            port = re.search(r"port (\d+)", server.stdout.readline()).group(1)
+            report = os.path.join(OUTPUT, "lighthouse.json")
+            subprocess.run(["node", os.path.join(NODE_MODULES, "lighthouse", "cli", "index.js"),
+                            "http://127.0.0.1:%s/vornalit.html" % port, "--only-categories=accessibility",
+                            "--form-factor=mobile", "--output=json", "--output-path=" + report, "--quiet",
+                            "--chrome-flags=--headless=new --no-sandbox --disable-gpu"],
+                           env=dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium"),
+                           check=True, timeout=120)
+        finally:
+            server.terminate()
+            server.wait()
+        with open(report, encoding="utf-8") as file:
+            result = json.load(file)
+        failing = [audit for audit, found in result["audits"].items()
+                   if found["scoreDisplayMode"] == "binary" and found["score"] != 1]
+        self.assertEqual((result["categories"]["accessibility"]["score"], failing), (1, []))
 
     def test_the_html_checker_finds_no_error(self):
         checked = subprocess.run(["java", "-jar", os.path.join(NODE_MODULES, "vnu-jar", "build", "dist", "vnu.jar"),
