@@ -73,6 +73,34 @@ class PageCase(unittest.TestCase):
         shutil.copy(PAGE, os.path.join(self.folder, "vornalit.html"))
         self.open_in(self.driver)
 
+    def assert_in_one_column(self, browser, name):
+        """The window's controls in one column as wide as the view: nothing scrolls sideways, each
+        control's target at least 24 px a side and 44 px tall for the options and buttons, its text
+        at least 16 px, the picture whole at its own size, and the tab order the window's."""
+        self.assertEqual(browser.execute_script("return document.body.className"), "Column", name)
+        width = browser.execute_script("return innerWidth")
+        self.assertLessEqual(browser.execute_script("return document.documentElement.scrollWidth"), width, name)
+        controls = browser.execute_script("""
+            return [...document.querySelectorAll('#MainForm > *, #MainForm .OptionButton, #PageTools button, #PageTools select')]
+                .filter(e => e.getClientRects().length && e.id !== 'FailureLine')
+                .map(e => [e.id, e.className, e.getBoundingClientRect().toJSON(), parseFloat(getComputedStyle(e).fontSize)]);""")
+        for control, kind, box, text in controls:
+            self.assertGreaterEqual(box["left"], 0, (name, control))
+            self.assertLessEqual(box["right"], width + 0.5, (name, control))
+            self.assertGreaterEqual(min(box["width"], box["height"]), 24, (name, control))
+            self.assertGreaterEqual(text, 16, (name, control))
+            if kind in ("OptionButton", "CommandButton"):
+                self.assertGreaterEqual(box["height"], 44, (name, control))
+        picture = browser.execute_script("return document.querySelector('#Picture1 img').getBoundingClientRect().toJSON()")
+        self.assertEqual((picture["width"], picture["height"]), (300, 100), name)
+        self.assertLessEqual(picture["right"], width, name)
+        browser.execute_script("document.getElementById('Text1(0)').focus()")
+        tabbed = []
+        for _ in range(5):
+            ActionChains(browser).send_keys(Keys.TAB).perform()
+            tabbed.append(browser.execute_script("var e = document.activeElement; return e.id || e.parentElement.id"))
+        self.assertEqual(tabbed, ["Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"], name)
+
     def assert_shows_that_the_statement_goes_on(self, browser):
         """A shade along the foot of the statement's box while more text lies below, gone at its end;
         the text itself is made transparent, so that only the box's background counts."""
@@ -203,34 +231,6 @@ class PageLayout(PageCase):
             head = page.read().split("<body>")[0]
         self.assertEqual(html.unescape(re.search("<title>(.*)</title>", head).group(1)), "www.vornalit.bg" + CAPTION)
         self.assertIn('<meta name="description" content="Видове числови интервали, показани със случайни числа">', head)
-
-    def assert_in_one_column(self, browser, name):
-        """The window's controls in one column as wide as the view: nothing scrolls sideways, each
-        control's target at least 24 px a side and 44 px tall for the options and buttons, its text
-        at least 16 px, the picture whole at its own size, and the tab order the window's."""
-        self.assertEqual(browser.execute_script("return document.body.className"), "Column", name)
-        width = browser.execute_script("return innerWidth")
-        self.assertLessEqual(browser.execute_script("return document.documentElement.scrollWidth"), width, name)
-        controls = browser.execute_script("""
-            return [...document.querySelectorAll('#MainForm > *, #MainForm .OptionButton, #PageTools button, #PageTools select')]
-                .filter(e => e.getClientRects().length && e.id !== 'FailureLine')
-                .map(e => [e.id, e.className, e.getBoundingClientRect().toJSON(), parseFloat(getComputedStyle(e).fontSize)]);""")
-        for control, kind, box, text in controls:
-            self.assertGreaterEqual(box["left"], 0, (name, control))
-            self.assertLessEqual(box["right"], width + 0.5, (name, control))
-            self.assertGreaterEqual(min(box["width"], box["height"]), 24, (name, control))
-            self.assertGreaterEqual(text, 16, (name, control))
-            if kind in ("OptionButton", "CommandButton"):
-                self.assertGreaterEqual(box["height"], 44, (name, control))
-        picture = browser.execute_script("return document.querySelector('#Picture1 img').getBoundingClientRect().toJSON()")
-        self.assertEqual((picture["width"], picture["height"]), (300, 100), name)
-        self.assertLessEqual(picture["right"], width, name)
-        browser.execute_script("document.getElementById('Text1(0)').focus()")
-        tabbed = []
-        for _ in range(5):
-            ActionChains(browser).send_keys(Keys.TAB).perform()
-            tabbed.append(browser.execute_script("var e = document.activeElement; return e.id || e.parentElement.id"))
-        self.assertEqual(tabbed, ["Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"], name)
 
     def test_a_narrow_view_gets_the_window_in_one_column(self):
         for width, height in ((320, 640), (360, 740), (390, 844)):
@@ -637,6 +637,32 @@ class PageOnDevices(PageCase):
             self.assertEqual(browser.get_log("browser"), [])
         finally:
             browser.quit()
+
+    def test_large_fonts_lose_nothing_and_a_larger_default_grows_the_window(self):
+        for fonts, grown in (({"minimum_font_size": 24}, None), ({"default_font_size": 24}, 1.5),
+                             ({"default_font_size": 32}, 2)):
+            browser = start_browser(window_size=(1280, 800), fonts=fonts)
+            try:
+                self.open_in(browser, "?paused=1&kind=outside")
+                browser.execute_script("for (var tick = 0; tick < 9; ++tick) _vornalit_timer_tick();")
+                cut = browser.execute_script("""
+                    return [...document.querySelectorAll(arguments[0] + ', #FailureLine, #List1 li')]
+                        .filter(e => e.getClientRects().length
+                                     && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))
+                        .map(e => (e.id || e.parentElement.id) + ' ' + e.textContent);""", self.CAPTIONED)
+                self.assertEqual(cut, [], fonts)
+                rows = browser.execute_script("""var list = document.getElementById('List1').getBoundingClientRect();
+                    return [...document.querySelectorAll('#List1 li')].map(
+                        row => [row.textContent, row.getBoundingClientRect().bottom <= list.bottom + 0.5]);""")
+                self.assertEqual(len(rows), 7)
+                self.assertEqual([shown for _, shown in rows], [True] * 7, (fonts, "all seven rows, the newest last"))
+                self.assertTrue(rows[-1][0].strip(), "the newest row holds a number")
+                if grown:
+                    self.assertAlmostEqual(self.text_pixels(browser), 16 * grown, delta=0.5, msg=fonts)
+                else:
+                    self.assertEqual(browser.execute_script("return document.body.className"), "Column", fonts)
+            finally:
+                browser.quit()
 
     def test_captions_fit_without_times_new_roman_and_with_text_spacing(self):
         fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fonts-without-times-twins.conf")
@@ -1077,6 +1103,15 @@ class PageInWebKit(PageCase):
 
     def test_the_statement_shows_that_it_goes_on(self):
         self.assert_shows_that_the_statement_goes_on(self.driver)
+
+    def test_a_narrow_view_gets_the_window_in_one_column(self):
+        self.driver.set_window_size(360, 740)
+        try:
+            WebDriverWait(self.driver, 5).until(lambda driver: self.js("return innerWidth") < 481)
+            self.open_in(self.driver)
+            self.assert_in_one_column(self.driver, "WebKit, %d px" % self.js("return innerWidth"))
+        finally:
+            self.driver.set_window_size(900, 800)
 
     def test_draws_and_keeps_a_language_chosen_on_the_page_across_a_reload(self):
         WebDriverWait(self.driver, 5).until(lambda driver: self.rows()[-1].strip())
