@@ -777,8 +777,26 @@ class PageOnDevices(PageCase):
             bottoms = [float(bottom) for bottom, word in re.findall(r'yMax="([\d.]+)">([^<]*)<', words) if word == "50"]
             self.assertLess(max(bottoms), tops[first], "%s: the statement starts below the window" % name)
 
+    def printed_picture(self, name):
+        """The printout on A4, as pdftoppm draws it."""
+        printed = self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": True})
+        pdf = os.path.join(OUTPUT, name + ".pdf")
+        with open(pdf, "wb") as file:
+            file.write(base64.b64decode(printed["data"]))
+        subprocess.run(["pdftoppm", "-r", "96", "-png", "-singlefile", pdf, os.path.join(OUTPUT, name)], check=True)
+        return os.path.join(OUTPUT, name + ".png")
+
     def test_a_printout_holds_the_window_and_the_whole_task_statement_from_any_state(self):
         self.assert_prints_one_clean_page(self.driver, "an ordinary window")
+        # The focus ring that the keyboard shows is not printed: the page is the same without it.
+        self.open_in(self.driver, "?paused=1&seed=7")
+        self.js("document.activeElement.blur()")
+        unfocused = self.printed_picture("unfocused")
+        ActionChains(self.driver).send_keys(Keys.TAB).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.focused(), "Text2(0)")
+        compared = subprocess.run(["compare", "-metric", "AE", unfocused, self.printed_picture("focused"), "null:"],
+                                  capture_output=True, text=True)
+        self.assertEqual(compared.stderr.split()[0], "0", "pixels that differ with a control focused")
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
         try:
