@@ -528,7 +528,7 @@ class PageOnDevices(PageCase):
             return 16 * form.getBoundingClientRect().width / form.offsetWidth * devicePixelRatio;""")
 
     def test_browser_zoom_enlarges_the_window_and_the_page_scrolls(self):
-        for zoom in (1, 2, 4):
+        for zoom in (1, 2, 3, 4, 5):
             browser = start_browser(window_size=(1366, 768), zoom=zoom)
             try:
                 self.open_in(browser)
