@@ -11,10 +11,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,14 @@ namespace {
 const Language& english()
 {
     return *languageFor("en");
+}
+
+// Whether Qt's own texts come in the language: Debian's Qt catalogues cover many, not every one.
+bool hasQtCatalogue(const Language& language)
+{
+    QTranslator qtTexts;
+    return qtTexts.load(QLocale(codeOf(language)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 bool hasCyrillic(const QString& text)
@@ -87,17 +97,31 @@ public:
 
 }  // namespace
 
+// A language written in another script than the original's shows none of its letters, in any kind's
+// layout, with the failure line up.
+TEST(WindowInEachLanguage, OfAnotherScriptShowsAndNamesNothingInCyrillic)
+{
+    for (const Language& language : languages()) {
+        if (hasCyrillic(QString::fromUtf8(language.ownName().data(), static_cast<qsizetype>(language.ownName().size())))) {
+            continue;
+        }
+        const WindowInLanguage window(language);
+        window.form->SetBoundText(0, "");
+        window.form->drawNextNumber();
+        for (int option = 0; option < 4; ++option) {
+            window.choose(option);
+            for (const QString& text : window.texts()) {
+                EXPECT_FALSE(hasCyrillic(text)) << language.code() << ", kind " << option << ": " << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
 {
     const WindowInLanguage window(english());
     window.form->SetBoundText(0, "");
     window.form->drawNextNumber();
-    for (int option = 0; option < 4; ++option) {
-        window.choose(option);
-        for (const QString& text : window.texts()) {
-            EXPECT_FALSE(hasCyrillic(text)) << "kind " << option << ": " << text.toStdString();
-        }
-    }
     EXPECT_EQ(window.form->windowTitle().section(' ', 1), "Mathematics - random numbers, kind of interval");
     EXPECT_EQ(window.control<QGroupBox>("Frame1")->title(), "Kind of interval");
     EXPECT_EQ(window.control<QLabel>("FailureLine")->text(), "The bound must be at least 1.");
@@ -114,24 +138,30 @@ TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
     }
 }
 
-TEST(WindowInEnglish, WritesNumbersWithAPointAndReadsEitherMark)
+TEST(WindowInEachLanguage, WritesNumbersWithItsMarkAndReadsEither)
 {
-    const WindowInLanguage window(english());
-    window.choose(2);
-    window.form->SetBoundText(0, "7,5");
-    window.form->SetBoundText(1, "2");
-    window.form->drawNextNumber();
-    EXPECT_EQ(window.form->GetBoundText(0), "2");
-    EXPECT_EQ(window.form->GetBoundText(1), "7.5") << "the exchanged bound is written the English way";
+    for (const Language& language : languages()) {
+        const bool point = language.decimalMark() == DecimalMark::Point;
+        const WindowInLanguage window(language);
+        window.choose(2);
+        window.form->SetBoundText(0, point ? "7,5" : "7.5");
+        window.form->SetBoundText(1, "2");
+        window.form->drawNextNumber();
+        EXPECT_EQ(window.form->GetBoundText(0), "2") << language.code();
+        EXPECT_EQ(window.form->GetBoundText(1), point ? "7.5" : "7,5") << language.code() << ": the exchanged bound";
+    }
 }
 
-TEST(WindowInEnglish, DrawsThePicturesWordsInEnglish)
+TEST(WindowInEachLanguage, DrawsThePicturesWordsInIt)
 {
-    const QImage bulgarian = renderIntervalPictures(1.0, 1.0, QStringLiteral("bg"))[3].toImage();
-    const QImage translated = renderIntervalPictures(1.0, 1.0, QStringLiteral("en"))[3].toImage();
-    EXPECT_EQ(translated.size(), bulgarian.size());
-    EXPECT_NE(translated, bulgarian);
-    EXPECT_EQ(renderIntervalPictures(1.0, 1.0, QStringLiteral("xx"))[3].toImage(), bulgarian)
+    const QImage original = renderIntervalPictures(1.0, 1.0, codeOf(originalLanguage()))[3].toImage();
+    for (const Language& language : languages()) {
+        const bool ownWords = language.translate(translatable("Picture2, word", "Да")) != "Да";
+        const QImage drawn = renderIntervalPictures(1.0, 1.0, codeOf(language))[3].toImage();
+        EXPECT_EQ(drawn.size(), original.size()) << language.code();
+        EXPECT_EQ(drawn != original, ownWords) << language.code();
+    }
+    EXPECT_EQ(renderIntervalPictures(1.0, 1.0, QStringLiteral("xx"))[3].toImage(), original)
         << "a language without a sheet of its own shows the original's";
 }
 
@@ -196,6 +226,13 @@ TEST(WindowInEachLanguage, GivesAFieldAContextMenuInItsLanguage)
     for (const QString& text : inBulgarian) {
         EXPECT_TRUE(hasCyrillic(text)) << text.toStdString();
     }
+    for (const Language& language : languages()) {
+        if (&language != &english() && hasQtCatalogue(language)) {
+            const QStringList texts = menuTexts(language);
+            EXPECT_EQ(texts.size(), inEnglish.size()) << language.code();
+            EXPECT_NE(texts, inEnglish) << language.code() << ": " << texts.join(' ').toStdString();
+        }
+    }
 }
 
 TEST(WindowInEachLanguage, NamesTheAccessibilityActionsInItsLanguage)
@@ -207,6 +244,11 @@ TEST(WindowInEachLanguage, NamesTheAccessibilityActionsInItsLanguage)
     };
     EXPECT_EQ(pressName(english()), "Press");
     EXPECT_TRUE(hasCyrillic(pressName(originalLanguage()))) << pressName(originalLanguage()).toStdString();
+    for (const Language& language : languages()) {
+        if (&language != &english() && hasQtCatalogue(language)) {
+            EXPECT_NE(pressName(language), "Press") << language.code();
+        }
+    }
 }
 
 TEST(ApplicationLanguage, FollowsTheCommandLineThenTheSystemThenTheOriginal)
