@@ -190,8 +190,12 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                     if (zoom == 1.0) {
                         const QString text = captioned->property("text").toString();
                         const int frame = captioned->sizeHint().width() - QFontMetrics(captioned->font()).horizontalAdvance(text);
+                        const Text described = describedControl(name).caption;
+                        const std::string original = text.toStdString() == language.translate(described)
+                                                         ? " msgid \"" + std::string(described.original) + "\""
+                                                         : std::string();
                         EXPECT_GE(captioned->font().pointSizeF(), kLeastShrink * window.form->font().pointSizeF())
-                            << language.code() << ": msgctxt \"" << name << "\" \"" << text.toStdString() << "\" needs "
+                            << language.code() << ": msgctxt \"" << name << "\"" << original << ", \"" << text.toStdString() << "\", needs "
                             << frame + QFontMetrics(window.form->font()).horizontalAdvance(text) << " px, and its room is "
                             << captioned->width() << " px at the normal size; drawn at "
                             << captioned->font().pointSizeF() << " pt";

@@ -710,12 +710,13 @@ class PageOnDevices(PageCase):
                         .map(function (e) {
                             var shown = e.style.fontSize;
                             e.style.fontSize = '';
-                            var line = 'msgctxt "' + (e.id || e.parentElement.id) + '" "' + e.textContent + '" needs '
-                                + e.scrollWidth + ' px, and its room is ' + e.clientWidth + ' px';
+                            var line = [e.id || e.parentElement.id, e.textContent, e.scrollWidth, e.clientWidth];
                             e.style.fontSize = shown;
                             return line;
                         });""", self.CAPTIONED)
-                self.assertEqual(shrunk, [], "%s, kind %d" % (code, kind))
+                self.assertEqual(["%s: %s, %r, needs %d px, and its room is %d px" % (code, entry_of(code, name, text), text,
+                                                                                    needed, room)
+                                  for name, text, needed, room in shrunk], [], "kind %d" % kind)
 
     def test_undo_after_a_write_back_never_splices_texts(self):
         self.pause()
@@ -1091,6 +1092,15 @@ class PageSoak(PageCase):
         self.driver.execute_cdp_cmd("Performance.enable", {})
         return {metric["name"]: metric["value"]
                 for metric in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+
+
+def entry_of(code, control, text):
+    """The catalogue's entry that a control shows, by its context and its original."""
+    catalogue = os.path.join(PO, code + ".po")
+    for entry in polib.pofile(catalogue) if os.path.exists(catalogue) else []:
+        if entry.msgctxt and entry.msgctxt.split(",")[0] == control and entry.msgstr == text:
+            return 'msgctxt "%s" msgid "%s"' % (entry.msgctxt, entry.msgid)
+    return 'msgctxt "%s"' % control
 
 
 def foot_of_the_statement(browser):
