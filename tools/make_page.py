@@ -24,7 +24,8 @@ WORDS_PLACE = "@WORDS@"  # where the page puts a language's words into the drawi
 
 
 def markup(element):
-    # Inside the sheet, the namespace that ElementTree writes on every element it starts with is the sheet's own.
+    # ElementTree declares the namespace on each element that it writes alone; inside the drawing
+    # that is the drawing's own.
     return ElementTree.tostring(element, encoding="unicode").replace(' xmlns="%s"' % SVG, "")
 
 

@@ -263,8 +263,8 @@ var PageLibrary = {
 
     fitted: null,  // the scale of the last fit, and the viewport's width it was made for
 
-    // What the reader's browser asks of the text: the default size, as a share of the window's
-    // own 16 px, and the least size that it draws any text at.
+    // What the reader's browser asks of the text: its default size, as a share of the usual
+    // 16 px, and the least size that it draws any text at.
     readerFonts: function () {
       var probe = document.createElement('span');
       probe.style.fontSize = '1px';
