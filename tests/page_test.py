@@ -5,6 +5,7 @@ folder that holds nothing else, as a teacher opens it from a USB stick.
     page_test.py PAGE OUTPUT_FOLDER SUITE
 """
 import base64
+import contextlib
 import html
 import json
 import os
@@ -60,14 +61,36 @@ PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "po")
 
 class PageCase(unittest.TestCase):
     @classmethod
+    def open_browser(cls):
+        """The browser that the case's tests share, and what ends it."""
+        driver = start_browser()
+        return driver, driver.quit
+
+    @classmethod
     def setUpClass(cls):
-        cls.driver = start_browser()
+        cls.driver, cls.end_browser = cls.open_browser()
         cls.folder = tempfile.mkdtemp()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.end_browser()
         shutil.rmtree(cls.folder)
+
+    def emulate(self, browser, width, height, touch=True, mobile=True):
+        """The browser's view as a device's of that size, with a touch screen where asked."""
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": mobile})
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+
+    @contextlib.contextmanager
+    def emulated(self, browser, width, height, touch=False):
+        """The browser as a phone of that size for the block, and as it was after it."""
+        self.emulate(browser, width, height, touch)
+        try:
+            yield
+        finally:
+            browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def setUp(self):
         shutil.copy(PAGE, os.path.join(self.folder, "vornalit.html"))
@@ -234,15 +257,9 @@ class PageLayout(PageCase):
 
     def test_a_narrow_view_gets_the_window_in_one_column(self):
         for width, height in ((320, 640), (360, 740), (390, 844)):
-            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                        {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
-            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-            try:
+            with self.emulated(self.driver, width, height, touch=True):
                 self.open_in(self.driver)
                 self.assert_in_one_column(self.driver, "%d px upright" % width)
-            finally:
-                self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-                self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         zoomed = start_browser(window_size=(1280, 800), zoom=4)
         try:
             self.open_in(zoomed)
@@ -435,13 +452,9 @@ class PageAudits(PageCase):
             self.assertEqual(self.js("return document.querySelector('h1').textContent"), title)
         # In one column, every target a finger hits is large enough too (WCAG 2.5.8). The window's
         # own arrangement keeps the option rows of 20 px that its description gives them.
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-        try:
+        with self.emulated(self.driver, 360, 740):
             self.open_in(self.driver)
             self.assertEqual(self.violations({"target-size": {"enabled": True}}), [])
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_lighthouse_scores_the_page_on_a_phone_fully_accessible(self):
         # Lighthouse takes no file: address, so the folder is served on this machine alone.
@@ -589,11 +602,6 @@ class PageOnDevices(PageCase):
         finally:
             browser.quit()
 
-    def emulate(self, browser, width, height, touch):
-        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
-        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
-
     def test_a_touch_screen_is_filled_on_16_9_4_3_and_5_4_alike(self):
         browser = start_browser()
         try:
@@ -601,7 +609,7 @@ class PageOnDevices(PageCase):
                 self.emulate(browser, width, height, touch=True)
                 self.open_in(browser)
                 self.assert_filled_with_the_tools_below(browser, "%dx%d" % (width, height))
-            self.emulate(browser, 1280, 800, touch=False)
+            self.emulate(browser, 1280, 800, touch=False, mobile=False)
             self.open_in(browser)
             self.assertEqual(self.window_and_tools(browser)[0]["width"], 481, "a mouse-driven screen keeps the normal size")
         finally:
@@ -798,12 +806,8 @@ class PageOnDevices(PageCase):
         compared = subprocess.run(["compare", "-metric", "AE", unfocused, self.printed_picture("focused"), "null:"],
                                   capture_output=True, text=True)
         self.assertEqual(compared.stderr.split()[0], "0", "pixels that differ with a control focused")
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
-        try:
+        with self.emulated(self.driver, 360, 640):
             self.assert_prints_one_clean_page(self.driver, "a phone")
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         self.driver.find_element(By.ID, "FullScreen").click()
         WebDriverWait(self.driver, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
         try:
@@ -951,16 +955,12 @@ class PageLanguages(PageCase):
             keys.send_keys(Keys.TAB).perform()
             focused.append(self.js("return document.activeElement.id"))
         self.assertEqual(focused[:2], ["FullScreen", "Language"])
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
-        try:
+        with self.emulated(self.driver, 360, 640):
             WebDriverWait(self.driver, 3).until(lambda driver: self.js("return innerWidth") == 360)
             tools = self.js("return document.getElementById('PageTools').getBoundingClientRect().toJSON()")
             form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
             self.assertLessEqual(tools["right"], 360)
             self.assertGreaterEqual(tools["top"], form["bottom"], "below the window, covering none of it")
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 def seeded_sequences():
@@ -1119,15 +1119,9 @@ class PageInWebKit(PageCase):
     """The engine of Safari, iPads and GNOME Web, where the page must work as in Chromium."""
 
     @classmethod
-    def setUpClass(cls):
-        cls.browser = WebKit()
-        cls.driver = cls.browser.driver
-        cls.folder = tempfile.mkdtemp()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder)
+    def open_browser(cls):
+        browser = WebKit()
+        return browser.driver, browser.quit
 
     def test_the_statement_shows_that_it_goes_on(self):
         self.assert_shows_that_the_statement_goes_on(self.driver)

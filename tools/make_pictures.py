@@ -49,8 +49,9 @@ def rooms(sheet, identifier):
 
 
 class RelativePathPen(BasePen):
-    """An SVG path in tenths of a pixel, each segment written from where the one before ended: half
-    as long as the same path in the sheet's coordinates, and every language's words cost the page."""
+    """An SVG path in tenths of a pixel, each segment written from where the one before ended: a
+    third shorter than the same path in the sheet's coordinates, and every language's words cost
+    the page."""
 
     def __init__(self, glyph_set):
         super().__init__(glyph_set)

@@ -16,23 +16,28 @@ QString codeOf(const Language& language)
     return QString::fromUtf8(language.code().data(), static_cast<qsizetype>(language.code().size()));
 }
 
+std::string listedCodes()
+{
+    std::string codes;
+    for (const Language& language : languages()) {
+        codes += (codes.empty() ? "" : ", ") + std::string(language.code());
+    }
+    return codes;
+}
+
 const Language& chosenLanguage(const QString& asked, const QStringList& systemLanguages)
 {
+    const Language* named = asked.isNull() ? nullptr : languageFor(asked.toStdString());
+    if (named != nullptr) {
+        return *named;
+    }
+    const Language& system = preferredLanguage(systemLanguages.join(QLatin1Char(',')).toStdString());
     if (!asked.isNull()) {
-        if (const Language* language = languageFor(asked.toStdString())) {
-            return *language;
-        }
-        std::string known;
-        for (const Language& language : languages()) {
-            known += (known.empty() ? "" : ", ") + std::string(language.code());
-        }
-        const Language& instead = preferredLanguage(systemLanguages.join(QLatin1Char(',')).toStdString());
         // TRANSLATORS: a line on stderr about --language=CODE: %1 is the code given, in quotes, %2 lists the codes of the languages there are.
         const Text unknown = translatable("Command line", "няма каталог за езика %1; познатите са %2");
-        std::fprintf(stderr, "vornalit: %s\n", instead.filled(unknown, {quoted(asked.toStdString()), known}).c_str());
-        return instead;
+        std::fprintf(stderr, "vornalit: %s\n", system.filled(unknown, {quoted(asked.toStdString()), listedCodes()}).c_str());
     }
-    return preferredLanguage(systemLanguages.join(QLatin1Char(',')).toStdString());
+    return system;
 }
 
 void useLanguage(const Language& language)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 namespace vornalit {
 
 // The language of the window: the one asked for on the command line, else the one that the
@@ -13,6 +15,9 @@ const Language& chosenLanguage(const QString& asked, const QStringList& systemLa
 
 // The language's code, for Qt: its locale, its catalogue, its picture sheet.
 QString codeOf(const Language& language);
+
+// Every language's code, as the command line lists them: "bg, de, en".
+std::string listedCodes();
 
 // Makes the language the application's: Qt's own texts (a field's context menu, the names of
 // accessibility actions) come from Qt's catalogue for it, and the default locale follows it.

@@ -56,10 +56,6 @@ void describeOptions(QCommandLineParser& parser, const vornalit::Language& langu
     // TRANSLATORS: --help on the option --full-screen.
     const vornalit::Text fullScreenHelp = translatable("Command line", "Отваря прозореца на цял екран.");
 
-    std::string codes;
-    for (const vornalit::Language& each : vornalit::languages()) {
-        codes += (codes.empty() ? "" : ", ") + std::string(each.code());
-    }
     const auto boundField = [&language](const char* name, vornalit::Text help) {
         const vornalit::ControlDescription& field = vornalit::describedControl(name);
         return filled(language, help, {std::to_string(field.typingLimit), language.translate(field.caption)});
@@ -71,7 +67,7 @@ void describeOptions(QCommandLineParser& parser, const vornalit::Language& langu
     parser.setApplicationDescription(filled(language, description));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("language"), filled(language, languageHelp, {codes}), QStringLiteral("CODE")});
+    parser.addOption({QStringLiteral("language"), filled(language, languageHelp, {vornalit::listedCodes()}), QStringLiteral("CODE")});
     parser.addOption({QStringLiteral("kind"), filled(language, kindHelp), QStringLiteral("KIND")});
     parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")}, boundField("Text2(0)", boundHelp), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("upper"), boundField("Text2(1)", upperHelp), QStringLiteral("TEXT")});
