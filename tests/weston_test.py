@@ -17,6 +17,10 @@ from virtual_display import start_display, stop, wait_for
 
 PROGRAM = ""  # from the command line
 SCREEN = (1280, 1024)
+# Weston's output leaves a strip of the display below it for the pointer to enter from, as a hand
+# on the mouse brings it in. Weston's X11 backend follows the pointer only once it has entered its
+# window, which a pointer that is inside the window from the start at times never does.
+STRIP = 16
 WINDOW_COLOUR = "srgb(192,192,255)"
 NORMAL = (481, 424)
 ZOOM_STEPS = (1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0)
@@ -26,7 +30,7 @@ class InWeston(unittest.TestCase):
     def setUp(self):
         self.runtime = tempfile.TemporaryDirectory()
         os.chmod(self.runtime.name, 0o700)
-        self.display, display_name = start_display(SCREEN)
+        self.display, display_name = start_display((SCREEN[0], SCREEN[1] + STRIP))
         self.environment = dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=self.runtime.name,
                                 WAYLAND_DISPLAY="wayland-test")
         self.weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman", "--socket=wayland-test",
@@ -36,6 +40,7 @@ class InWeston(unittest.TestCase):
         time.sleep(1)  # the shell's panel
         # The keys go to Weston's window as they would on a desktop, not to whatever the pointer is over.
         self.run_on_display("xdotool", "search", "--sync", "--class", "Weston Compositor", "windowfocus")
+        self.run_on_display("xdotool", "mousemove", "0", str(SCREEN[1] + STRIP // 2))
         self.program = subprocess.Popen([PROGRAM], env=dict(self.environment, QT_QPA_PLATFORM="wayland"),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         # The whole window, painted: a screenshot taken while the compositor paints shows part of it.
