@@ -767,11 +767,7 @@ class PageOnDevices(PageCase):
         for (paper, (width, height)), landscape in ((paper, landscape) for paper in self.PAPERS.items()
                                                     for landscape in (False, True)):
             name = "%s, %s%s" % (state, paper, " landscape" if landscape else "")
-            printed = browser.execute_cdp_cmd("Page.printToPDF", {"printBackground": True, "paperWidth": width,
-                                                                  "paperHeight": height, "landscape": landscape})
-            pdf = os.path.join(OUTPUT, "page.pdf")
-            with open(pdf, "wb") as file:
-                file.write(base64.b64decode(printed["data"]))
+            pdf = printed(browser, "page", paperWidth=width, paperHeight=height, landscape=landscape)
             pages = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
             self.assertRegex(pages, r"Pages:\s+1\n", name)
             text = " ".join(subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
@@ -788,10 +784,7 @@ class PageOnDevices(PageCase):
 
     def printed_picture(self, name):
         """The printout on A4, as pdftoppm draws it."""
-        printed = self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": True})
-        pdf = os.path.join(OUTPUT, name + ".pdf")
-        with open(pdf, "wb") as file:
-            file.write(base64.b64decode(printed["data"]))
+        pdf = printed(self.driver, name)
         subprocess.run(["pdftoppm", "-r", "96", "-png", "-singlefile", pdf, os.path.join(OUTPUT, name)], check=True)
         return os.path.join(OUTPUT, name + ".png")
 
@@ -922,8 +915,7 @@ class PageLanguages(PageCase):
         # of those names.
         entries = self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser)
         self.assertEqual(entries[0], "bg Български")
-        self.assertCountEqual(entries[1:], ["%s %s" % (code, catalogue_check.own_name(polib.pofile(
-            os.path.join(PO, code + ".po")))) for code in catalogue_check.codes(PO)])
+        self.assertCountEqual(entries[1:], ["%s %s" % (code, own_name(code)) for code in catalogue_check.codes(PO)])
         names = [entry.split(" ", 1)[1] for entry in entries[1:]]
         self.assertEqual(names, self.js("return arguments[0].slice().sort((a, b) => a.localeCompare(b))", names))
         self.click_option(3)
@@ -1094,6 +1086,19 @@ class PageSoak(PageCase):
                 for metric in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
 
 
+def own_name(code):
+    """The language's name in itself, as its catalogue gives it."""
+    return catalogue_check.own_name(polib.pofile(os.path.join(PO, code + ".po")))
+
+
+def printed(browser, name, **paper):
+    """The page printed with its backgrounds, on A4 unless the paper is given, as a PDF file."""
+    pdf = os.path.join(OUTPUT, name + ".pdf")
+    with open(pdf, "wb") as file:
+        file.write(base64.b64decode(browser.execute_cdp_cmd("Page.printToPDF", dict(paper, printBackground=True))["data"]))
+    return pdf
+
+
 def entry_of(code, control, text):
     """The catalogue's entry that a control shows, by its context and its original."""
     catalogue = os.path.join(PO, code + ".po")
@@ -1138,7 +1143,7 @@ class PageInWebKit(PageCase):
     def test_draws_and_keeps_a_language_chosen_on_the_page_across_a_reload(self):
         WebDriverWait(self.driver, 5).until(lambda driver: self.rows()[-1].strip())
         code = catalogue_check.codes(PO)[-1]
-        name = catalogue_check.own_name(polib.pofile(os.path.join(PO, code + ".po")))
+        name = own_name(code)
         self.js("var c = document.getElementById('Language'); c.value = arguments[0];"
                 "c.dispatchEvent(new Event('change'))", code)
         WebDriverWait(self.driver, 5).until(lambda driver: "lang=" + code in driver.current_url)
