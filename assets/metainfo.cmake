@@ -11,7 +11,8 @@ foreach(code IN LISTS VORNALIT_LANGUAGES)
     if(text MATCHES "msgctxt \"Language\"\nmsgid \"[^\"]*\"\nmsgstr \"([^\"]+)\"")
         list(APPEND VORNALIT_LANGUAGE_NAMES "${CMAKE_MATCH_1}")
     endif()
-    execute_process(COMMAND ${VORNALIT_MSGFMT} --statistics --output-file=/dev/null ${catalogue}
+    # msgfmt translates its counts: they are read in the C locale, whatever the builder's desktop speaks.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${VORNALIT_MSGFMT} --statistics --output-file=/dev/null ${catalogue}
                     ERROR_VARIABLE statistics COMMAND_ERROR_IS_FATAL ANY)
     set(counts)
     foreach(kind "translated message" "fuzzy translation" "untranslated message")

@@ -10,11 +10,13 @@ set -eu
 source_dir=$(cd "$1" && pwd)
 work=$2
 rm -rf "$work"
-mkdir -p "$work/one" "$work/two/somewhat/deeper"
+mkdir -p "$work/locales" "$work/one" "$work/two/somewhat/deeper"
 # A nested make would look for the jobserver of the make that runs the tests.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 
 tarball=$(cd "$source_dir" && tools/source_tarball.sh "$3" "$work")
+# The Bulgarian desktop that the second build runs on, made for this test alone.
+localedef --no-archive -i bg_BG -f UTF-8 "$work/locales/bg_BG.UTF-8"
 
 build_in() {  # FOLDER UMASK TZ LANG
     tar -xzf "$tarball" -C "$1"
@@ -22,7 +24,7 @@ build_in() {  # FOLDER UMASK TZ LANG
     # The page's auditing tools as this tree has them, so that no build needs the network.
     cp -a "$source_dir/node_modules" "$tree/"
     touch "$tree/node_modules/.package-lock.json"
-    (cd "$tree" && umask "$2" && TZ=$3 LANG=$4 LC_ALL=$4 make dist > "$1/make.log" 2>&1) || {
+    (cd "$tree" && umask "$2" && TZ=$3 LOCPATH=$work/locales LANG=$4 LC_ALL=$4 make dist > "$1/make.log" 2>&1) || {
         tail -30 "$1/make.log" >&2
         exit 1
     }

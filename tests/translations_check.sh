@@ -16,7 +16,8 @@ fi
 for code in $(grep -v '^#' "$root/po/LINGUAS"); do
     msgfmt --check --output-file=/dev/null "$root/po/$code.po" || status=1
     msgmerge --quiet --output-file="$work/$code.po" "$root/po/$code.po" "$work/vornalit.pot" || status=1
-    statistics=$(msgfmt --statistics --output-file=/dev/null "$work/$code.po" 2>&1)
+    # Counted in the C locale: msgfmt translates the words that this reads.
+    statistics=$(LC_ALL=C msgfmt --statistics --output-file=/dev/null "$work/$code.po" 2>&1)
     case "$statistics" in
     *fuzzy* | *untranslated*)
         echo "po/$code.po: $statistics" >&2
