@@ -8,15 +8,14 @@ namespace vornalit {
 
 RollingList::RollingList() : rows_(kRowCount, " ") {}
 
-RollingList::RollingList(std::deque<std::string> rows) : rows_(std::move(rows)) {}
+RollingList::RollingList(std::vector<std::string> rows) : rows_(std::move(rows)) {}
 
 void RollingList::removeFirst()
 {
     if (rows_.empty()) {
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
+        throw RuntimeError(ErrorKind::ControlFailure, "Списъкът няма редове");
     }
-    rows_.pop_front();
+    rows_.erase(rows_.begin());  // seven short texts: a move of six, and no allocation on any tick
 }
 
 void RollingList::append(const std::string& text)
@@ -24,7 +23,7 @@ void RollingList::append(const std::string& text)
     rows_.push_back(text);
 }
 
-const std::deque<std::string>& RollingList::rows() const noexcept
+const std::vector<std::string>& RollingList::rows() const noexcept
 {
     return rows_;
 }

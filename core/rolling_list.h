@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
+#include <vector>
 
 namespace vornalit {
 
@@ -12,16 +12,16 @@ public:
     static constexpr std::size_t kRowCount = 7;
 
     RollingList();  // seven rows of one blank, as the window's list starts
-    explicit RollingList(std::deque<std::string> rows);
+    explicit RollingList(std::vector<std::string> rows);
 
     // Raises ControlFailure when there is no row to remove, as the window's list does.
     void removeFirst();
     void append(const std::string& text);
 
-    const std::deque<std::string>& rows() const noexcept;
+    const std::vector<std::string>& rows() const noexcept;
 
 private:
-    std::deque<std::string> rows_;
+    std::vector<std::string> rows_;
 };
 
 }  // namespace vornalit

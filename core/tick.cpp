@@ -20,8 +20,7 @@ double readBound(const TickHost& host, int field)
 
 void raiseNoSuchField()
 {
-    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-    throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такова поле"));
+    throw RuntimeError(ErrorKind::ControlFailure, "Няма такова поле");
 }
 
 void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark, BoundWriting writing)

@@ -1,5 +1,6 @@
 #include "form/window_description.h"
 
+#include "core/rolling_list.h"
 #include "form/task_texts.h"
 #include "runtime/error.h"
 
@@ -39,7 +40,7 @@ constexpr WindowDescription kMainForm{
     .fontFamilies = {"Liberation Serif", "Tinos", "Times New Roman"},
     .fontPoints = 12,
     .tickMilliseconds = 500,
-    .rowCount = 7,
+    .rowCount = RollingList::kRowCount,
     .failureColour = {160, 0, 0},
     .controls = {{
         // TRANSLATORS: only for screen readers: the name of the box with the task statement.
@@ -105,8 +106,7 @@ const ControlDescription& describedControl(std::string_view name)
     if (found != kMainForm.controls.end()) {
         return *found;
     }
-    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs, followed by a control's name.
-    throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такъв елемент: "), name);
+    throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: ", name);
 }
 
 std::string indexedName(std::string_view array, int index)

@@ -1,33 +1,30 @@
 #include "runtime/error.h"
 
+#include <string>
+
 namespace vornalit {
 
 namespace {
 
-Text standardMessage(ErrorKind kind)
+std::string_view standardMessage(ErrorKind kind)
 {
     switch (kind) {
     case ErrorKind::DivisionByZero:
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        return translatable("Runtime error", "Деление на нула");
+        return "Деление на нула";
     case ErrorKind::Overflow:
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        return translatable("Runtime error", "Препълване");
+        return "Препълване";
     case ErrorKind::InvalidOperation:
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        return translatable("Runtime error", "Недопустима операция");
+        return "Недопустима операция";
     case ErrorKind::ControlFailure:
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        return translatable("Runtime error", "Грешка в контрола");
+        return "Грешка в контрола";
     }
-    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-    return translatable("Runtime error", "Грешка");
+    return "Грешка";
 }
 
 }  // namespace
 
-RuntimeError::RuntimeError(ErrorKind kind, Text message, std::string_view subject)
-    : std::runtime_error(std::string(message.original) + std::string(subject)), kind_(kind), message_(message)
+RuntimeError::RuntimeError(ErrorKind kind, std::string_view message, std::string_view subject)
+    : std::runtime_error(std::string(message) + std::string(subject)), kind_(kind)
 {
 }
 
@@ -36,11 +33,6 @@ RuntimeError::RuntimeError(ErrorKind kind) : RuntimeError(kind, standardMessage(
 ErrorKind RuntimeError::kind() const noexcept
 {
     return kind_;
-}
-
-Text RuntimeError::message() const noexcept
-{
-    return message_;
 }
 
 }  // namespace vornalit

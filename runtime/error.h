@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/text.h"
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,17 +11,16 @@ enum class ErrorKind { DivisionByZero, Overflow, InvalidOperation, ControlFailur
 // The one exception of the program: arithmetic, conversion and control failures all raise it.
 class RuntimeError : public std::runtime_error {
 public:
-    // The message, followed by what it is about (a control's name), which stays untranslated.
-    RuntimeError(ErrorKind kind, Text message, std::string_view subject = {});
+    // The message, for those who read the program's logs, followed by what it is about (a
+    // control's name); the window never shows it, so it is not translated.
+    RuntimeError(ErrorKind kind, std::string_view message, std::string_view subject = {});
     // With the kind's standard message.
     explicit RuntimeError(ErrorKind kind);
 
     ErrorKind kind() const noexcept;
-    Text message() const noexcept;
 
 private:
     ErrorKind kind_;
-    Text message_;
 };
 
 }  // namespace vornalit

@@ -1,6 +1,7 @@
-#include "core/plain_tick_host.h"
 #include "form/language.h"
-#include "form/main_form_handlers.h"
+#include "form/bound_typing.h"
+#include "form/window_model.h"
+#include "form/window_view.h"
 #include "form/window_description.h"
 #include "form/zoom.h"
 #include "tests/error_of.h"
@@ -9,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vornalit;
@@ -139,83 +141,127 @@ TEST(WindowDescription, EachKindHasItsBoundLayout)
 
 namespace {
 
-// Records what the handlers ask of the window's controls; the ticks run on plain values.
-class RecordingControls final : public FormControls {
+// Records what the model tells its face, with what the face reads from it then.
+class RecordingView final : public WindowView {
 public:
-    std::string GetBoundText(int field) const override { return plain.GetBoundText(field); }
-    void SetBoundText(int field, const std::string& text) override { plain.SetBoundText(field, text); }
-    void RemoveFirstRow() override { plain.RemoveFirstRow(); }
-    void AppendRow(const std::string& text) override { plain.AppendRow(text); }
+    void showKind() override
+    {
+        log.push_back("kind " + std::to_string(static_cast<int>(model->kind())) + " " +
+                      std::string(model->caption("Label1(1)")) + (model->twoBounds() ? " two" : " one"));
+    }
+    void showBoundText(int field) override
+    {
+        log.push_back("bound " + std::to_string(field) + " " + model->boundText(field));
+    }
+    void showRolledRow(const std::string& row) override { log.push_back("row " + row); }
+    void showDrawing() override { log.emplace_back(model->running() ? "run" : "pause"); }
+    void showFailure() override { log.push_back("failure " + std::string(model->failure())); }
+    void showLanguage() override { log.push_back("language " + std::string(model->language().code())); }
 
-    DecimalMark decimalMark() const override { return DecimalMark::Comma; }
-    bool boundBeingEdited() const override { return editing; }
-    void setCaption(std::string_view name, Text caption) override
-    {
-        log.push_back("caption " + std::string(name) + " " + std::string(caption.original));
-    }
-    void setControlVisible(std::string_view name, bool visible) override
-    {
-        log.push_back((visible ? "show " : "hide ") + std::string(name));
-    }
-    void selectOption(int index) override
-    {
-        log.push_back("select " + std::to_string(index));
-        handlers->Option1Click(index);
-    }
-    void showPictureOf(int index) override { log.push_back("picture " + std::to_string(index)); }
-    void setDrawing(bool enabled) override { log.emplace_back(enabled ? "run" : "pause"); }
-    void showFailure(Text message) override { log.push_back("failure " + std::string(message.original)); }
-
-    PlainTickHost plain{"50", "500"};
-    bool editing = false;
-    MainFormHandlers* handlers = nullptr;
+    const WindowModel* model = nullptr;
     std::vector<std::string> log;
+};
+
+struct RecordedModel {
+    explicit RecordedModel(Presets presets = {}) : model(view, originalLanguage(), std::move(presets))
+    {
+        view.model = &model;
+    }
+
+    RecordingView view;
+    WindowModel model;
 };
 
 }  // namespace
 
-TEST(MainFormHandlers, DoWhatTheWindowsEventsAskOfTheControlsInOrder)
+TEST(WindowModel, TellsItsFaceWhatChangedAndNothingElse)
 {
-    RecordingControls controls;
-    MainFormHandlers handlers(controls);
-    controls.handlers = &handlers;
+    RecordedModel recorded;
+    WindowModel& model = recorded.model;
+    std::vector<std::string>& log = recorded.view.log;
 
-    handlers.Load();
-    EXPECT_EQ(controls.log, (std::vector<std::string>{"select 0", "caption Label1(1) граница", "hide Text2(1)",
-                                                      "hide Label1(2)", "picture 0"}));
-    controls.log.clear();
-    handlers.Option1Click(3);
-    EXPECT_EQ(handlers.intervalKind(), IntervalKind::KindOutside);
-    EXPECT_EQ(controls.log, (std::vector<std::string>{"caption Label1(1) Долна граница", "show Text2(1)",
-                                                      "show Label1(2)", "caption Label1(2) Горна граница",
-                                                      "picture 3"}));
-    controls.log.clear();
-    handlers.Command1Click(1);
-    handlers.Command1Click(0);
-    handlers.Command1Click(2);
-    EXPECT_EQ(controls.log, (std::vector<std::string>{"pause", "run"}));
+    model.start();
+    EXPECT_EQ(log, (std::vector<std::string>{"kind 0 граница one"}));
+    log.clear();
+    model.chooseKind(IntervalKind::KindOutside);
+    EXPECT_EQ(model.kind(), IntervalKind::KindOutside);
+    EXPECT_EQ(model.caption("Label1(2)"), "Горна граница");
+    EXPECT_EQ(log, (std::vector<std::string>{"kind 3 Долна граница two"}));
+    log.clear();
+    // Running while running, and pausing while paused, change nothing.
+    model.pause();
+    model.pause();
+    model.showNumbers();
+    model.showNumbers();
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "run"}));
 
-    // The failure line is told only when its text changes.
-    controls.log.clear();
-    handlers.Option1Click(0);
-    controls.log.clear();
-    controls.plain.SetBoundText(0, "");
-    handlers.Timer1Tick();
-    handlers.Timer1Tick();
-    controls.plain.SetBoundText(0, "50");
-    handlers.Timer1Tick();
-    EXPECT_EQ(controls.log, (std::vector<std::string>{"failure Границата трябва да е поне 1.", "failure "}));
-    EXPECT_EQ(controls.plain.rows().rows().size(), 7U);
+    // The failure line is told only when its text changes; each number that is drawn rolls in.
+    model.chooseKind(IntervalKind::KindBelow);
+    log.clear();
+    model.editBound(0, "", false);
+    model.tick();
+    model.tick();
+    model.editBound(0, "50", false);
+    model.tick();
+    ASSERT_EQ(log.size(), 3U);
+    EXPECT_EQ(log[0], "failure Границата трябва да е поне 1.");
+    EXPECT_EQ(log[1].substr(0, 4), "row ");
+    EXPECT_EQ(log[2], "failure ");
+    EXPECT_EQ(model.rows().rows().size(), 7U);
+    EXPECT_EQ(model.rows().rows().back(), log[1].substr(4));
 
-    // The bounds go back into the fields once the pupil has done typing.
-    controls.plain.SetBoundText(0, "900");
-    controls.editing = true;
-    handlers.Timer1Tick();
-    EXPECT_EQ(controls.plain.GetBoundText(0), "900");
-    controls.editing = false;
-    handlers.Timer1Tick();
-    EXPECT_EQ(controls.plain.GetBoundText(0), "500");
-    EXPECT_EQ(controls.plain.GetBoundText(1), "900");
+    // The bounds go back into the fields once the pupil has done typing in a field that has the focus.
+    model.editBound(0, "900", true);
+    model.tick();
+    EXPECT_EQ(model.boundText(0), "900");
+    log.clear();
+    model.endEditing();
+    model.tick();
+    EXPECT_EQ(model.boundText(0), "500");
+    EXPECT_EQ(model.boundText(1), "900");
+    EXPECT_EQ(log[0], "bound 0 500");
+    EXPECT_EQ(log[1], "bound 1 900");
+
+    log.clear();
+    model.chooseLanguage(*languageFor("en"));
+    EXPECT_EQ(log, (std::vector<std::string>{"language en"}));
+    EXPECT_EQ(model.caption("Label1(1)"), "bound");
+}
+
+TEST(WindowModel, StartsAsThePresetsSay)
+{
+    Presets presets;
+    presets.kind = IntervalKind::KindBetween;
+    presets.bounds = {"10", ""};
+    presets.seed = 2026;
+    presets.paused = true;
+    RecordedModel recorded(presets);
+    recorded.model.start();
+    EXPECT_EQ(recorded.view.log,
+              (std::vector<std::string>{"bound 0 10", "bound 1 ", "kind 2 Долна граница two", "pause"}));
+    EXPECT_EQ(recorded.model.boundText(1), "");
+    EXPECT_EQ(recorded.model.setUpQuery(), "?kind=between&lower=10&upper=&seed=2026&paused=1&lang=bg");
+}
+
+TEST(BoundTyping, CleansWhatAnEditPutsIn)
+{
+    struct Case {
+        std::string_view inserted;
+        std::string_view cleaned;
+    };
+    const Case cases[] = {
+        {"5", "5"}, {" ", " "}, {"\n", ""},
+        // A paste loses its line breaks and the blanks around it, as a spreadsheet's cell copies.
+        {"123\n", "123"}, {" 12 3\r\n", "12 3"}, {"\xc2\xa0" "12\xe3\x80\x80", "12"},
+        // Invisible format characters go wherever they stand: direction marks, a zero-width space, a BOM.
+        {"\xe2\x80\x8f" "50", "50"}, {"5\xe2\x80\x8b" "0", "50"}, {"\xef\xbb\xbf" "7", "7"},
+        {"\xe2\x81\xa6" "1\xe2\x81\xa9", "1"}, {"\xe2\x80\xa8", ""},
+        // Letters of any script stay, and so does a byte that starts no character.
+        {"е5", "е5"}, {"\xff" "1", "\xff" "1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cleanedInsert(c.inserted), c.cleaned) << c.inserted;
+    }
 }
 
 TEST(Zoom, StepsThroughTheFactorsWithinWhatFits)

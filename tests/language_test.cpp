@@ -106,7 +106,7 @@ TEST(WindowInEachLanguage, OfAnotherScriptShowsAndNamesNothingInCyrillic)
             continue;
         }
         const WindowInLanguage window(language);
-        window.form->SetBoundText(0, "");
+        window.form->model().writeBound(0, "");
         window.form->drawNextNumber();
         for (int option = 0; option < 4; ++option) {
             window.choose(option);
@@ -120,7 +120,7 @@ TEST(WindowInEachLanguage, OfAnotherScriptShowsAndNamesNothingInCyrillic)
 TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
 {
     const WindowInLanguage window(english());
-    window.form->SetBoundText(0, "");
+    window.form->model().writeBound(0, "");
     window.form->drawNextNumber();
     EXPECT_EQ(window.form->windowTitle().section(' ', 1), "Mathematics - random numbers, kind of interval");
     EXPECT_EQ(window.control<QGroupBox>("Frame1")->title(), "Kind of interval");
@@ -144,11 +144,11 @@ TEST(WindowInEachLanguage, WritesNumbersWithItsMarkAndReadsEither)
         const bool point = language.decimalMark() == DecimalMark::Point;
         const WindowInLanguage window(language);
         window.choose(2);
-        window.form->SetBoundText(0, point ? "7,5" : "7.5");
-        window.form->SetBoundText(1, "2");
+        window.form->model().writeBound(0, point ? "7,5" : "7.5");
+        window.form->model().writeBound(1, "2");
         window.form->drawNextNumber();
-        EXPECT_EQ(window.form->GetBoundText(0), "2") << language.code();
-        EXPECT_EQ(window.form->GetBoundText(1), point ? "7.5" : "7,5") << language.code() << ": the exchanged bound";
+        EXPECT_EQ(window.form->model().boundText(0), "2") << language.code();
+        EXPECT_EQ(window.form->model().boundText(1), point ? "7.5" : "7,5") << language.code() << ": the exchanged bound";
     }
 }
 
@@ -173,9 +173,9 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
 {
     for (const Language& language : languages()) {
         const WindowInLanguage window(language);
-        window.form->SetBoundText(0, "");
+        window.form->model().writeBound(0, "");
         window.form->drawNextNumber();
-        window.form->SetBoundText(0, "50");
+        window.form->model().writeBound(0, "50");
         for (const int option : {0, 3}) {
             window.choose(option);
             for (double zoom = 0; zoom != window.form->fitting().zoom(); window.form->fitting().zoomIn()) {

@@ -59,6 +59,10 @@ CAPTION = " Математика - случайни числа, вид инте�
 PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "po")
 
 
+
+# A field's text set as an edit sets it: the page hears of it through the input event.
+TYPE_INTO = "function typeInto(field, text) { field.value = text; field.dispatchEvent(new Event('input')); }\n"
+
 class PageCase(unittest.TestCase):
     @classmethod
     def open_browser(cls):
@@ -171,7 +175,7 @@ class PageCase(unittest.TestCase):
         self.element("Command1(1)").click()
 
     def tick(self):
-        self.js("_vornalit_timer_tick()")
+        self.js("_vornalit_tick()")
 
     def failure(self):
         return self.element("FailureLine").text
@@ -368,8 +372,8 @@ class PageBehaviour(PageCase):
         # 10 on the upper side of 2e9.
         for kind, lower, upper, digits in ((1, "5e8", "9e8", 9), (3, "50", "2e9", 10)):
             self.click_option(kind)
-            self.js("document.getElementById('Text2(0)').value = arguments[0];"
-                    "document.getElementById('Text2(1)').value = arguments[1];", lower, upper)
+            self.js(TYPE_INTO + "typeInto(document.getElementById('Text2(0)'), arguments[0]);"
+                    "typeInto(document.getElementById('Text2(1)'), arguments[1]);", lower, upper)
             for _ in range(50):
                 self.tick()
                 if any(len(row) == digits for row in self.rows()):
@@ -652,7 +656,7 @@ class PageOnDevices(PageCase):
             browser = start_browser(window_size=(1280, 800), fonts=fonts)
             try:
                 self.open_in(browser, "?paused=1&kind=outside")
-                browser.execute_script("for (var tick = 0; tick < 9; ++tick) _vornalit_timer_tick();")
+                browser.execute_script("for (var tick = 0; tick < 9; ++tick) _vornalit_tick();")
                 cut = browser.execute_script("""
                     return [...document.querySelectorAll(arguments[0] + ', #FailureLine, #List1 li')]
                         .filter(e => e.getClientRects().length
@@ -683,11 +687,11 @@ class PageOnDevices(PageCase):
                 added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                 {"source": self.TEXT_SPACING}) if spacing else None
                 self.open_in(browser, "?lang=" + code)
-                browser.execute_script("document.getElementById('Command1(1)').click();"
+                browser.execute_script(TYPE_INTO + "document.getElementById('Command1(1)').click();"
                                        "document.getElementById('Option1(3)').firstChild.click();"
-                                       "document.getElementById('Text2(0)').value = '';"
-                                       "document.getElementById('Text2(1)').value = '';"
-                                       "_vornalit_timer_tick();")
+                                       "typeInto(document.getElementById('Text2(0)'), '');"
+                                       "typeInto(document.getElementById('Text2(1)'), '');"
+                                       "_vornalit_tick();")
                 self.assertEqual(browser.find_element(By.ID, "FailureLine").text, message)
                 overflowing = browser.execute_script("""
                     return [...document.querySelectorAll(arguments[0] + ', #FailureLine')]
@@ -709,8 +713,8 @@ class PageOnDevices(PageCase):
             self.open_in(self.driver, "?lang=%s&paused=1" % code)
             for kind in range(4):
                 self.click_option(kind)
-                self.js("document.getElementById('Text2(0)').value = '';"
-                        "document.getElementById('Text2(1)').value = ''; _vornalit_timer_tick();")
+                self.js(TYPE_INTO + "typeInto(document.getElementById('Text2(0)'), '');"
+                        "typeInto(document.getElementById('Text2(1)'), ''); _vornalit_tick();")
                 shrunk = self.js("""
                     var normal = parseFloat(getComputedStyle(document.getElementById('MainForm')).fontSize);
                     return [...document.querySelectorAll(arguments[0] + ', #FailureLine')]
@@ -1035,7 +1039,7 @@ class PageSoak(PageCase):
         self.pause()
         self.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
         before = self.metrics()
-        result = self.js("""
+        result = self.js(TYPE_INTO + """
             var texts = ['', '-', '+', '0', '1', '50', '-90', 'abc', '2,5', '9e9', '1e99', '1e999', '0.4', '.',
                          'e5', '999', '7', '1E+', '-0', ',', '1000000000', 'Ворналит'];
             var seed = 5;
@@ -1052,11 +1056,11 @@ class PageSoak(PageCase):
                     kind = pick(4);
                     document.querySelector('#Option1\\\\(' + kind + '\\\\) input').click();
                 } else if (action === 1) {
-                    document.getElementById('Text2(' + pick(2) + ')').value = texts[pick(texts.length)];
+                    typeInto(document.getElementById('Text2(' + pick(2) + ')'), texts[pick(texts.length)]);
                 } else {
                     var newest = list.lastElementChild;
                     var sameInput = line.textContent !== '' && input() === atFailure;
-                    _vornalit_timer_tick();
+                    _vornalit_tick();
                     if (list.lastElementChild !== newest) {
                         ++draws;
                         if ((line.textContent === '') === sameInput) faults.push('message after a draw, step ' + step);

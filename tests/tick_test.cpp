@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,9 @@ namespace {
 constexpr float k625 = 0.0625F;  // scaled: 625
 constexpr float k2500 = 0.25F;   // scaled: 2500
 
-std::deque<std::string> blankRows(std::size_t count)
+std::vector<std::string> blankRows(std::size_t count)
 {
-    return std::deque<std::string>(count, " ");
+    return std::vector<std::string>(count, " ");
 }
 
 // Records the order of the host operations a tick makes.
@@ -86,7 +85,7 @@ TEST(RunTick, OrdersTheBoundsAndRollsTheNewNumberIn)
         RunTick(host, c.kind, random);
         EXPECT_EQ(host.GetBoundText(0), c.firstAfter) << c.name;
         EXPECT_EQ(host.GetBoundText(1), c.secondAfter) << c.name;
-        std::deque<std::string> expectedRows = blankRows(6);
+        std::vector<std::string> expectedRows = blankRows(6);
         expectedRows.emplace_back(c.newRow);
         EXPECT_EQ(host.rows().rows(), expectedRows) << c.name;
     }
@@ -137,10 +136,10 @@ TEST(RunTick, KeepsSevenRowsWithTheNewestAtTheBottom)
 {
     PlainTickHost host("50", "500");
     ScriptedRandom random({0.0001F, 0.0002F, 0.0003F, 0.0004F, 0.0005F, 0.0006F, 0.0007F, 0.0008F, 0.0009F});
-    std::deque<std::string> expected = blankRows(RollingList::kRowCount);
+    std::vector<std::string> expected = blankRows(RollingList::kRowCount);
     for (const char* newRow : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         RunTick(host, IntervalKind::KindBelow, random);
-        expected.pop_front();
+        expected.erase(expected.begin());
         expected.emplace_back(newRow);
         ASSERT_EQ(host.rows().rows(), expected);
     }
@@ -168,7 +167,7 @@ TEST(RunTick, AnErrorStopsTheTickAndLeavesWhatWasDone)
 
 TEST(RunTick, FailsOnAListWithNoRowAfterDrawing)
 {
-    PlainTickHost host("50", "500", RollingList(std::deque<std::string>{}));
+    PlainTickHost host("50", "500", RollingList(std::vector<std::string>{}));
     ScriptedRandom random({k625});
     EXPECT_EQ(errorOf([&] { RunTick(host, IntervalKind::KindBelow, random); }), ErrorKind::ControlFailure);
     EXPECT_EQ(random.taken(), 1U);

@@ -259,11 +259,11 @@ TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
     holdTicks();
     // With one bound shown, a greater first bound moves into the hidden field.
     type("Text2(0)", "900");
-    ScriptedRandom random({0.0625F});
-    RunTick(form, IntervalKind::KindBelow, random);
+    QTest::keyClick(field(0), Qt::Key_Return);  // done typing
+    form.drawNextNumber();
     EXPECT_EQ(field(0)->text(), "500");
     EXPECT_EQ(field(1)->text(), "900");
-    EXPECT_EQ(rows().last(), "125");
+    EXPECT_EQ(rows().last().toStdString(), form.model().rows().rows().back());
     clickOption(2);
     EXPECT_TRUE(field(1)->isVisibleTo(&form));
     EXPECT_EQ(field(1)->text(), "900") << "the second field shows what the tick wrote while it was hidden";
@@ -291,8 +291,8 @@ TEST_F(WindowTest, TypingStopsAtTheLimitButWrittenTextsStayWhole)
     field(0)->paste();
     EXPECT_EQ(field(0)->text(), "123") << "a paste past the limit is refused";
 
-    form.SetBoundText(0, "1E+15");
-    EXPECT_EQ(form.GetBoundText(0), "1E+15");
+    form.model().writeBound(0, "1E+15");
+    EXPECT_EQ(form.model().boundText(0), "1E+15");
     auto* edit = field(0);
     edit->setFocus();
     edit->end(false);
@@ -304,7 +304,7 @@ TEST_F(WindowTest, TypingStopsAtTheLimitButWrittenTextsStayWhole)
     QTest::keyClick(edit, Qt::Key_1);
     EXPECT_EQ(edit->text(), "1E+") << "once shortened to the limit, the limit holds";
 
-    form.SetBoundText(1, "9000000000");
+    form.model().writeBound(1, "9000000000");
     QGuiApplication::clipboard()->setText("1234567890");
     field(1)->selectAll();
     field(1)->paste();
@@ -323,7 +323,7 @@ TEST_F(WindowTest, PastesLoseTheirLineBreaksAndBlanksBeforeTheLimitHolds)
         const char* kept;
     } pastes[] = {{"123\n", "123"}, {"42\n", "42"}, {" 7\r\n", "7"}, {"1\n2", "12"}, {"1234\n", "50"}};
     for (const auto& paste : pastes) {
-        form.SetBoundText(0, "50");
+        form.model().writeBound(0, "50");
         QGuiApplication::clipboard()->setText(QString::fromLatin1(paste.pasted));
         field(0)->selectAll();
         field(0)->paste();
@@ -412,9 +412,9 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
     ASSERT_NE(QFontInfo(list->font()).family(), QStringLiteral("Liberation Serif"));
-    form.SetBoundText(0, "");
+    form.model().writeBound(0, "");
     form.drawNextNumber();  // the failure line's longest message
-    form.SetBoundText(0, "50");
+    form.model().writeBound(0, "50");
     for (const double zoom : {1.0, 1.25, 1.5}) {
         EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << zoom;
         for (int row = 0; row < list->count(); ++row) {
@@ -461,8 +461,8 @@ TEST_F(WindowTest, ARowThatDoesNotFitIsDrawnSmallerNeverCut)
     const int margins = 2 * (list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1);
     for (const Case& c : {Case{1, "5e8", "9e8", 9}, Case{3, "50", "2e9", 10}}) {
         clickOption(c.kind);
-        form.SetBoundText(0, c.lower);
-        form.SetBoundText(1, c.upper);
+        form.model().writeBound(0, c.lower);
+        form.model().writeBound(1, c.upper);
         const auto drawn = [this, &c] {
             return std::ranges::any_of(rows(), [&c](const QString& row) { return row.size() == c.digits; });
         };
@@ -576,7 +576,7 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
     EXPECT_GT(draws, 100);
     EXPECT_GT(failures, 100);
     type("Text2(0)", "50");
-    form.SetBoundText(1, "500");
+    form.model().writeBound(1, "500");
     form.drawNextNumber();
     EXPECT_TRUE(failureLine()->text().isEmpty());
 }
@@ -730,8 +730,8 @@ TEST(WindowWithPresets, StartsWithTheKindTheBoundsAndTheSeedAndPausedWhenAsked)
         ASSERT_TRUE(complaints.empty()) << complaints.front();
         MainForm form(originalLanguage(), presets);
         EXPECT_EQ(form.intervalKind(), presets.kind);
-        EXPECT_EQ(form.GetBoundText(0), expected.first);
-        EXPECT_EQ(form.GetBoundText(1), expected.second);
+        EXPECT_EQ(form.model().boundText(0), expected.first);
+        EXPECT_EQ(form.model().boundText(1), expected.second);
         EXPECT_FALSE(form.findChild<QTimer*>()->isActive()) << "a paused start";
         auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
         std::vector<std::string> drawn;
@@ -745,7 +745,7 @@ TEST(WindowWithPresets, StartsWithTheKindTheBoundsAndTheSeedAndPausedWhenAsked)
     }
     MainForm usual;
     EXPECT_EQ(usual.intervalKind(), IntervalKind::KindBelow);
-    EXPECT_EQ(usual.GetBoundText(0), "50");
-    EXPECT_EQ(usual.GetBoundText(1), "500");
+    EXPECT_EQ(usual.model().boundText(0), "50");
+    EXPECT_EQ(usual.model().boundText(1), "500");
     EXPECT_TRUE(usual.findChild<QTimer*>()->isActive()) << "without presets nothing changes";
 }

@@ -1,5 +1,7 @@
 #include "ui/bound_field.h"
 
+#include "form/bound_typing.h"
+
 #include <QValidator>
 
 #include <algorithm>
@@ -21,19 +23,7 @@ bool onlyDeletes(const QString& before, const QString& after)
     return QStringView(after).mid(common) == QStringView(before).right(after.size() - common);
 }
 
-bool isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-bool isDroppedFromABound(QChar c)
-{
-    return isLineBreak(c) || c.category() == QChar::Other_Format;
-}
-
-// The edited text with the stretch that the edit put in cleaned: without line breaks and format
-// characters, and, when more than one character came at once (a paste or a drop), without blanks
-// around it.
+// The edited text with the stretch that the edit put in cleaned.
 QString withInsertedTextCleaned(const QString& before, const QString& edited)
 {
     qsizetype prefix = 0;
@@ -45,12 +35,8 @@ QString withInsertedTextCleaned(const QString& before, const QString& edited)
            before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
         ++suffix;
     }
-    QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
-    if (inserted.size() > 1) {
-        inserted = inserted.trimmed();
-    }
-    inserted.removeIf(isDroppedFromABound);
-    return edited.left(prefix) + inserted + edited.right(suffix);
+    const QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
+    return edited.left(prefix) + QString::fromStdString(cleanedInsert(inserted.toStdString())) + edited.right(suffix);
 }
 
 }  // namespace
@@ -80,7 +66,7 @@ BoundField::BoundField(int typingLimit, const QString& text, QWidget* parent)
 {
     // The validator sees the edited text only, so the text before each edit is kept here.
     connect(this, &QLineEdit::textChanged, this, &BoundField::textHasChanged);
-    connect(this, &QLineEdit::returnPressed, this, [this] { changedSinceFocus_ = false; });
+    connect(this, &QLineEdit::returnPressed, this, &BoundField::editingEnded);
     setValidator(new TypingLimit(this));
     setTextWhole(text);
 }
@@ -92,20 +78,15 @@ void BoundField::setTextWhole(const QString& text)
     writing_ = false;
 }
 
-bool BoundField::beingEdited() const
-{
-    return changedSinceFocus_ && hasFocus();
-}
-
 void BoundField::focusInEvent(QFocusEvent* event)
 {
-    changedSinceFocus_ = false;
+    emit editingEnded();
     QLineEdit::focusInEvent(event);
 }
 
 void BoundField::focusOutEvent(QFocusEvent* event)
 {
-    changedSinceFocus_ = false;
+    emit editingEnded();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -127,15 +108,15 @@ std::optional<QString> BoundField::accepted(const QString& edited) const
 // text) is held to the same rule here.
 void BoundField::textHasChanged(const QString& now)
 {
-    if (!writing_) {
-        changedSinceFocus_ = true;
-    }
     const std::optional<QString> taken = accepted(now);
     if (taken && *taken == now) {
         textBefore_ = now;
-        return;
+    } else {
+        setTextWhole(taken.value_or(textBefore_));
     }
-    setTextWhole(taken.value_or(textBefore_));
+    if (taken && !writing_) {
+        emit edited(text());
+    }
 }
 
 }  // namespace vornalit

@@ -9,10 +9,8 @@ namespace vornalit {
 // A one-line field for a bound. What a person types, pastes or drops, and what assistive
 // technology sets, may not make its text longer than the typing limit, whatever the field held
 // before; a text that the program sets with setTextWhole stays whole however long it is
-// (QLineEdit::setMaxLength would cut it), and a person may still shorten it. A pasted or dropped
-// text loses its line breaks and surrounding blanks first, as a spreadsheet's cell copies as
-// "123\n"; the field never holds a line break, nor an invisible format character (a direction
-// mark from the context menu), which would make "50" read as 0.
+// (QLineEdit::setMaxLength would cut it), and a person may still shorten it. What an edit puts in
+// is cleaned first, as cleanedInsert says.
 class BoundField : public QLineEdit {
     Q_OBJECT
 
@@ -21,9 +19,11 @@ public:
 
     void setTextWhole(const QString& text);
 
-    // Whether a person is editing the field: it has the focus and its text changed since it took
-    // it. Enter, and the focus leaving it (the window's too), end the editing.
-    bool beingEdited() const;
+signals:
+    // A person (or assistive technology) changed the text.
+    void edited(const QString& text);
+    // The focus came or went (the window's too), or Enter was pressed.
+    void editingEnded();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -39,7 +39,6 @@ private:
     qsizetype typingLimit_;
     QString textBefore_;
     bool writing_ = false;
-    bool changedSinceFocus_ = false;
 };
 
 }  // namespace vornalit

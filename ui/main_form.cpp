@@ -145,13 +145,13 @@ QPlainTextEdit* lockedText(const QString& lines, QWidget* parent)
 MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      language_(language), handlers_(*this, std::move(presets))
+      model_(*this, language, std::move(presets))
 {
     const WindowDescription& window = mainFormDescription();
     installAccessibleRoles(inLanguage(window.programName));
     // Assistive technology reads the window's texts in a voice of its language.
-    setLocale(QLocale(codeOf(language_)));
-    setWindowTitle(QString::fromStdString(windowCaption(kWebAddress, language_)));
+    setLocale(QLocale(codeOf(language)));
+    setWindowTitle(QString::fromStdString(windowCaption(kWebAddress, language)));
     setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     fillBackground(this, window.background);
     // Before the controls, which then measure their texts once, in the font they show.
@@ -174,7 +174,7 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &MainForm::drawNextNumber);
     Timer1->start();
 
-    handlers_.Load();
+    model_.start();
     Text1[0]->setFocus();
 }
 
@@ -210,8 +210,9 @@ void MainForm::createKindFrame()
         // Whatever checks an option (a click, a key, an accessibility action or the program), its
         // Click runs, as the option's becoming the chosen one raises it.
         connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
-            if (checked) {
-                optionClicked(index);
+            const auto kind = static_cast<IntervalKind>(index);
+            if (checked && kind != model_.kind()) {
+                model_.chooseKind(kind);
             }
         });
         Option1[static_cast<std::size_t>(index)] = option;
@@ -225,7 +226,13 @@ void MainForm::createButtons()
         auto* button = placed(new QPushButton(captionOf(name), this), name);
         button->setStyleSheet(buttonFace(*describedControl(name).background));
         button->setAutoDefault(true);  // Enter and the keypad's Enter press the focused button, as Space does
-        connect(button, &QPushButton::clicked, this, [this, index] { handlers_.Command1Click(index); });
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            if (index == 0) {
+                model_.showNumbers();
+            } else {
+                model_.pause();
+            }
+        });
         Command1[static_cast<std::size_t>(index)] = button;
     }
 }
@@ -240,8 +247,8 @@ void MainForm::createResultList()
     List1->setUniformItemSizes(true);
     // A row that does not fit is drawn smaller (fitRow): "50000…" would hide the number.
     List1->setTextElideMode(Qt::ElideNone);
-    for (std::size_t row = 0; row < mainFormDescription().rowCount; ++row) {
-        List1->addItem(captionOf("List1"));
+    for (const std::string& row : model_.rows().rows()) {
+        List1->addItem(QString::fromStdString(row));
     }
 }
 
@@ -263,8 +270,14 @@ void MainForm::createBoundRow()
     Label1[1] = placed(centredLabel(captionOf("Label1(1)"), this), "Label1(1)");
     for (int index = 0; index < 2; ++index) {
         const std::string name = indexedName("Text2", index);
-        Text2[static_cast<std::size_t>(index)] =
-            placed(new BoundField(describedControl(name).typingLimit, captionOf(name), this), name);
+        auto* field = placed(new BoundField(describedControl(name).typingLimit,
+                                            QString::fromStdString(model_.boundText(index)), this),
+                             name);
+        connect(field, &BoundField::edited, this, [this, index, field](const QString& now) {
+            model_.editBound(index, now.toStdString(), field->hasFocus());
+        });
+        connect(field, &BoundField::editingEnded, this, [this] { model_.endEditing(); });
+        Text2[static_cast<std::size_t>(index)] = field;
     }
     Label1[2] = placed(centredLabel(captionOf("Label1(2)"), this), "Label1(2)");
     // The labels name their fields for assistive technology, and follow the layout of the kind.
@@ -349,12 +362,13 @@ void MainForm::layOut(double zoom, QPoint origin)
         List1->item(row)->setSizeHint(rowSize_);
         fitRow(List1->item(row));
     }
-    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom, codeOf(language_));
+    const std::array<QPixmap, 4> pictures =
+        renderIntervalPictures(devicePixelRatioF(), zoom, codeOf(model_.language()));
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         Picture2[index]->setPixmap(pictures[index]);
     }
     if (!Picture1->pixmap().isNull()) {
-        showPictureOf(static_cast<int>(intervalKind()));
+        showPicture();
     }
 }
 
@@ -365,80 +379,67 @@ QWidget* MainForm::controlNamed(std::string_view name) const
             return control;
         }
     }
-    // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs, followed by a control's name.
-    throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Няма такъв елемент: "), name);
+    throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: ", name);
 }
 
 IntervalKind MainForm::intervalKind() const
 {
-    return handlers_.intervalKind();
+    return model_.kind();
 }
 
 void MainForm::drawNextNumber()
 {
-    handlers_.Timer1Tick();
+    model_.tick();
 }
 
-void MainForm::optionClicked(int index)
+WindowModel& MainForm::model()
 {
-    // The group is one tab stop, the chosen option, from either side; Qt sets this only once an
-    // option has had the focus.
-    for (QRadioButton* option : Option1) {
-        option->setFocusPolicy(option == Option1.at(static_cast<std::size_t>(index)) ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-    handlers_.Option1Click(index);
+    return model_;
 }
 
 QString MainForm::inLanguage(Text shown) const
 {
-    return text(language_.translate(shown));
+    return text(model_.translated(shown));
 }
 
 QString MainForm::captionOf(std::string_view name) const
 {
-    return inLanguage(describedControl(name).caption);
+    return text(model_.caption(name));
 }
 
-DecimalMark MainForm::decimalMark() const
+void MainForm::showKind()
 {
-    return language_.decimalMark();
-}
-
-bool MainForm::boundBeingEdited() const
-{
-    return Text2[0]->beingEdited() || Text2[1]->beingEdited();
-}
-
-void MainForm::setCaption(std::string_view name, Text caption)
-{
-    auto* label = qobject_cast<QLabel*>(controlNamed(name));
-    if (label == nullptr) {
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs, followed by a control's name.
-        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Елементът няма надпис: "), name);
+    const auto chosen = static_cast<std::size_t>(model_.kind());
+    // The group is one tab stop, the chosen option, from either side; Qt sets this only once an
+    // option has had the focus.
+    for (QRadioButton* option : Option1) {
+        option->setFocusPolicy(option == Option1.at(chosen) ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    label->setText(inLanguage(caption));
+    Option1.at(chosen)->setChecked(true);
+    Label1[1]->setText(captionOf("Label1(1)"));
+    Text2[1]->setVisible(model_.twoBounds());
+    Label1[2]->setVisible(model_.twoBounds());
+    if (model_.twoBounds()) {
+        Label1[2]->setText(captionOf("Label1(2)"));
+    }
+    showPicture();
 }
 
-void MainForm::setControlVisible(std::string_view name, bool visible)
-{
-    controlNamed(name)->setVisible(visible);
-}
-
-void MainForm::selectOption(int index)
-{
-    Option1.at(static_cast<std::size_t>(index))->setChecked(true);
-}
-
-void MainForm::showPictureOf(int index)
+void MainForm::showPicture()
 {
     // The same picture object as the hidden holder's: QPixmap shares its data, nothing is copied.
-    Picture1->setPixmap(Picture2.at(static_cast<std::size_t>(index))->pixmap());
-    Picture1->setAccessibleDescription(inLanguage(pictureDescription(static_cast<IntervalKind>(index))));
+    Picture1->setPixmap(Picture2.at(static_cast<std::size_t>(model_.kind()))->pixmap());
+    Picture1->setAccessibleDescription(text(model_.pictureDescription()));
 }
 
-void MainForm::setDrawing(bool enabled)
+void MainForm::showBoundText(int field)
 {
-    if (!enabled) {
+    Text2.at(static_cast<std::size_t>(field))->setTextWhole(QString::fromStdString(model_.boundText(field)));
+}
+
+void MainForm::showDrawing()
+{
+    if (!model_.running()) {
         Timer1->stop();
     } else if (!Timer1->isActive()) {
         Timer1->start();  // starting an active QTimer would restart its interval
@@ -447,15 +448,18 @@ void MainForm::setDrawing(bool enabled)
 
 // The line is a notification to assistive technology, which speaks it as it shows: so it shows
 // with each new message, and hides when there is none.
-void MainForm::showFailure(Text message)
+void MainForm::showFailure()
 {
-    const QString shown = inLanguage(message);
+    const QString shown = text(model_.failure());
     failureLabel_->setText(shown);
     setFittingFont(failureLabel_, font());
     failureLabel_->setAccessibleName(shown);
     failureLabel_->hide();
     failureLabel_->setVisible(!shown.isEmpty());
 }
+
+// The desktop window takes its language once, before it is made.
+void MainForm::showLanguage() {}
 
 // A row in the list's font, or in a smaller one where its number would not fit the row: a number
 // is never cut to another one.
@@ -478,45 +482,18 @@ void MainForm::fitRow(QListWidgetItem* row) const
     }
 }
 
-BoundField* MainForm::boundField(int field) const
+void MainForm::showRolledRow(const std::string& row)
 {
-    return Text2[boundFieldIndex(field)];
-}
-
-std::string MainForm::GetBoundText(int field) const
-{
-    return boundField(field)->text().toStdString();
-}
-
-void MainForm::SetBoundText(int field, const std::string& text)
-{
-    boundField(field)->setTextWhole(QString::fromStdString(text));
-}
-
-void MainForm::RemoveFirstRow()
-{
-    if (List1->count() == 0) {
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
-    }
     // The current row stays where it is while the texts roll through it: a current row that moved
     // on every tick would send assistive technology a focus event for it twice a second.
-    rollingRow_ = List1->currentRow();
+    const int current = List1->currentRow();
     const QSignalBlocker quiet(List1->selectionModel());
     delete List1->takeItem(0);
-    List1->setCurrentRow(rollingRow_);
-}
-
-void MainForm::AppendRow(const std::string& text)
-{
-    const QSignalBlocker quiet(List1->selectionModel());
-    auto* row = new QListWidgetItem(QString::fromStdString(text));
-    row->setSizeHint(rowSize_);
-    fitRow(row);
-    List1->addItem(row);
-    if (List1->currentRow() != rollingRow_) {
-        List1->setCurrentRow(rollingRow_);  // the last row, which the removal left without a row
-    }
+    auto* rolledIn = new QListWidgetItem(QString::fromStdString(row));
+    rolledIn->setSizeHint(rowSize_);
+    fitRow(rolledIn);
+    List1->addItem(rolledIn);
+    List1->setCurrentRow(current);
 }
 
 }  // namespace vornalit

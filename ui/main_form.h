@@ -2,7 +2,9 @@
 
 #include "core/drawing.h"
 #include "form/language.h"
-#include "form/main_form_handlers.h"
+#include "form/presets.h"
+#include "form/window_model.h"
+#include "form/window_view.h"
 
 #include <QWidget>
 
@@ -27,9 +29,9 @@ class BoundField;
 class ScreenFitting;
 struct ControlDescription;
 
-// The program's one window, built from the window description; its handlers are the shared ones,
-// and its controls are what they work on.
-class MainForm : public QWidget, public FormControls {
+// The program's one window, built from the window description: it forwards what the pupil does
+// to the window's model and draws what the model says changed.
+class MainForm : public QWidget, public WindowView {
     Q_OBJECT
 
 public:
@@ -43,19 +45,14 @@ public:
     // The window's zoom and full screen.
     ScreenFitting& fitting() const;
 
-    std::string GetBoundText(int field) const override;
-    void SetBoundText(int field, const std::string& text) override;
-    void RemoveFirstRow() override;
-    void AppendRow(const std::string& text) override;
+    WindowModel& model();
 
-    DecimalMark decimalMark() const override;
-    bool boundBeingEdited() const override;
-    void setCaption(std::string_view name, Text caption) override;
-    void setControlVisible(std::string_view name, bool visible) override;
-    void selectOption(int index) override;
-    void showPictureOf(int index) override;
-    void setDrawing(bool enabled) override;
-    void showFailure(Text message) override;
+    void showKind() override;
+    void showBoundText(int field) override;
+    void showRolledRow(const std::string& row) override;
+    void showDrawing() override;
+    void showFailure() override;
+    void showLanguage() override;
 
 private:
     template <typename Control>
@@ -74,11 +71,10 @@ private:
     void createFailureLine();
     void setTabOrderAsIndexed();
     void layOut(double zoom, QPoint origin);
-    void optionClicked(int index);
-    BoundField* boundField(int field) const;
+    void showPicture();
     void fitRow(QListWidgetItem* row) const;
 
-    const Language& language_;
+    WindowModel model_;
 
     std::array<QLabel*, 3> Label1{};
     std::array<BoundField*, 2> Text2{};
@@ -95,11 +91,8 @@ private:
     // Every control with its description, in the order of creation.
     std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
 
-    int rollingRow_ = -1;  // the list's current row, held while a tick rolls the rows
     QSize rowSize_;        // the seven rows share the list's height, whatever the font's line height
     ScreenFitting* fitting_ = nullptr;
-
-    MainFormHandlers handlers_;
 };
 
 }  // namespace vornalit

@@ -1,8 +1,11 @@
-// The page's entry points: the start, which builds the window and runs its Load, and the events
-// that the page's script passes on to the window's handlers.
+// The page's entry points: the start, which builds the window and starts it, and the events that
+// the page's script passes on to the window's model.
+#include "form/bound_typing.h"
 #include "web/page_window.h"
 
 #include <emscripten/emscripten.h>
+
+#include <string>
 
 namespace {
 
@@ -18,39 +21,58 @@ extern "C" {
 
 // After each event that may change the set-up the address follows it; a tick changes it only by
 // writing the bounds back, which the window follows itself.
-EMSCRIPTEN_KEEPALIVE void vornalit_option_click(int index)
+EMSCRIPTEN_KEEPALIVE void vornalit_choose_kind(int index)
 {
-    window().handlers().Option1Click(index);
+    window().model().chooseKind(static_cast<vornalit::IntervalKind>(index));
     window().rememberSetUp();
 }
 
-EMSCRIPTEN_KEEPALIVE void vornalit_command_click(int index)
+EMSCRIPTEN_KEEPALIVE void vornalit_show_numbers()
 {
-    window().handlers().Command1Click(index);
+    window().model().showNumbers();
     window().rememberSetUp();
 }
 
-EMSCRIPTEN_KEEPALIVE void vornalit_timer_tick()
+EMSCRIPTEN_KEEPALIVE void vornalit_pause()
 {
-    window().handlers().Timer1Tick();
+    window().model().pause();
+    window().rememberSetUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void vornalit_tick()
+{
+    window().model().tick();
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_choose_language(const char* code)
 {
-    window().setLanguage(code);
+    window().chooseLanguage(code);
     window().rememberSetUp();
 }
 
-EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited()
+EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited(int field, const char* text, bool focused)
 {
+    window().model().editBound(field, text, focused);
     window().rememberSetUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void vornalit_editing_ended()
+{
+    window().model().endEditing();
+}
+
+// What an edit puts into a bound field, cleaned; the text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vornalit_cleaned_insert(const char* inserted)
+{
+    static std::string cleaned;
+    cleaned = vornalit::cleanedInsert(inserted);
+    return cleaned.c_str();
 }
 
 }
 
 int main()
 {
-    window().handlers().Load();
-    window().show();
+    window().start();
     return 0;
 }

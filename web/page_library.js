@@ -3,7 +3,7 @@
 // Texts come from C++ as pointers to UTF-8.
 
 var PageLibrary = {
-  $page__deps: ['malloc'],
+  $page__deps: ['malloc', 'free'],
   $page: {
     elements: {},
     timer: 0,
@@ -179,26 +179,26 @@ var PageLibrary = {
       });
     },
 
-    // What a paste, a drop or a key puts into a bound, as the desktop's fields take it: without
-    // line breaks and invisible format characters (a direction mark would make "50" read as 0),
-    // and a text of more than one character without the blanks around it.
+    // What a paste, a drop or a key puts into a bound, by the window's own rule.
     cleanedInsert: function (inserted) {
-      var cleaned = inserted.replace(/[\r\n\u2028\u2029\p{Cf}]/gu, '');
-      return inserted.length > 1 ? cleaned.trim() : cleaned;
+      var copy = page.copied(inserted);
+      var cleaned = UTF8ToString(_vornalit_cleaned_insert(copy));
+      _free(copy);
+      return cleaned;
     },
 
     // A pupil edits a field from the first change after it takes the focus until the focus leaves
     // it (the window's too) or Enter is pressed; meanwhile the ticks leave both fields as they are.
-    trackEditing: function (field) {
-      field.editing = false;
-      var done = function () { field.editing = false; };
+    trackEditing: function (field, index) {
+      var done = function () { _vornalit_editing_ended(); };
       field.addEventListener('focus', done);
       field.addEventListener('blur', done);
       window.addEventListener('blur', done);
       field.addEventListener('keydown', function (event) { if (event.key === 'Enter') done(); });
       field.addEventListener('input', function () {
-        field.editing = document.activeElement === field;
-        _vornalit_bound_edited();
+        var text = page.copied(field.value);
+        _vornalit_bound_edited(index, text, document.activeElement === field);
+        _free(text);
       });
     },
 
@@ -380,18 +380,19 @@ var PageLibrary = {
     element.hidden = !visible;
     // A printout shows the window down to the statement's box, and the statement whole below it.
     if (name === 'Text1(0)') page.element('MainForm').style.setProperty('--above-statement', top + 'px');
+    // An element of a control array passes its index, the digit of its name, to its handler.
+    var index = Number((/\((\d)\)$/.exec(name) || [])[1]);
     if (typingLimit > 0) {
       page.limitTyping(element, typingLimit);
-      page.trackEditing(element);
+      page.trackEditing(element, index);
     }
     if (HEAPU8[accessibleName]) element.setAttribute('aria-label', UTF8ToString(accessibleName));
     if (HEAPU8[labelFor]) element.htmlFor = UTF8ToString(labelFor);
-    // An element of a control array passes its index, the digit of its name, to its handler.
-    var index = Number((/\((\d)\)$/.exec(name) || [])[1]);
     if (kind === 'OptionButton') {
-      element.firstChild.addEventListener('change', function () { _vornalit_option_click(index); });
+      element.firstChild.addEventListener('change', function () { _vornalit_choose_kind(index); });
     } else if (kind === 'CommandButton') {
-      element.addEventListener('click', function () { _vornalit_command_click(index); });
+      element.addEventListener('click', index === 0 ? function () { _vornalit_show_numbers(); }
+        : function () { _vornalit_pause(); });
     } else if (kind === 'PictureBox' && name === 'Picture1') {
       element.setAttribute('role', 'img');
     }
@@ -514,7 +515,7 @@ var PageLibrary = {
   page_set_drawing__deps: ['$page'],
   page_set_drawing: function (enabled, milliseconds) {
     if (enabled && !page.timer) {
-      page.timer = setInterval(function () { _vornalit_timer_tick(); }, milliseconds);
+      page.timer = setInterval(function () { _vornalit_tick(); }, milliseconds);
     } else if (!enabled && page.timer) {
       clearInterval(page.timer);
       page.timer = 0;
@@ -540,16 +541,6 @@ var PageLibrary = {
     });
   },
 
-  page_bound_text__deps: ['$page'],
-  page_bound_text: function (field) {
-    return page.copied(page.element('Text2(' + field + ')').value);
-  },
-
-  page_bound_being_edited__deps: ['$page'],
-  page_bound_being_edited: function () {
-    return page.element('Text2(0)').editing || page.element('Text2(1)').editing;
-  },
-
   page_set_bound_text__deps: ['$page'],
   page_set_bound_text: function (field, text) {
     var control = page.element('Text2(' + field + ')');
@@ -559,10 +550,7 @@ var PageLibrary = {
 
   page_remove_first_row__deps: ['$page'],
   page_remove_first_row: function () {
-    var first = page.element('List1').firstElementChild;
-    if (!first) return false;
-    first.remove();
-    return true;
+    page.element('List1').firstElementChild.remove();
   },
 
   page_append_row__deps: ['$page'],

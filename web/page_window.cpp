@@ -1,10 +1,8 @@
 #include "web/page_window.h"
 
-#include "core/tick.h"
 #include "form/build_settings.h"
 #include "form/presets.h"
 #include "form/window_description.h"
-#include "runtime/error.h"
 #include "web/page_texts.h"
 
 #include <cstdlib>
@@ -35,10 +33,8 @@ void page_select_option(int index);
 void page_show_picture_of(int index, const char* description);
 void page_set_drawing(bool enabled, int milliseconds);
 void page_show_failure(const char* message, int colour);
-char* page_bound_text(int field);
-bool page_bound_being_edited();
 void page_set_bound_text(int field, const char* text);
-bool page_remove_first_row();
+void page_remove_first_row();
 void page_append_row(const char* text);
 }
 
@@ -100,8 +96,9 @@ Presets addressPresets(const Language& language)
 
 }  // namespace
 
-PageWindow::PageWindow()
-    : language_(&preferredLanguage(takenText(page_wanted_languages()))), handlers_(*this, addressPresets(*language_))
+PageWindow::PageWindow() : PageWindow(preferredLanguage(takenText(page_wanted_languages()))) {}
+
+PageWindow::PageWindow(const Language& language) : model_(*this, language, addressPresets(language))
 {
     const WindowDescription& window = mainFormDescription();
     std::string families;
@@ -119,140 +116,109 @@ PageWindow::PageWindow()
         const PixelArea area = toPixels(control.area);
         page_create_control(terminated(control.name).c_str(), kindName(control.kind),
                             terminated(control.container).c_str(), area.left, area.top, area.width, area.height,
-                            terminated(language_->translate(control.caption)).c_str(),
+                            terminated(model_.caption(control.name)).c_str(),
                             control.background ? packed(*control.background) : -1, control.visible,
-                            control.typingLimit, terminated(language_->translate(control.accessibleName)).c_str(),
+                            control.typingLimit, terminated(model_.translated(control.accessibleName)).c_str(),
                             terminated(control.labelFor).c_str());
     }
-    showLanguage();
-    for (std::size_t row = 0; row < window.rowCount; ++row) {
-        AppendRow(terminated(describedControl("List1").caption.original));
+    showPageTexts();
+    for (const std::string& row : model_.rows().rows()) {
+        page_append_row(row.c_str());
     }
     page_set_drawing(true, window.tickMilliseconds);
 }
 
-void PageWindow::show()
+void PageWindow::start()
 {
-    rememberedSetUp_ = setUpQuery();  // an address that the reader did not change stays as it was
+    model_.start();
+    rememberedSetUp_ = model_.setUpQuery();  // an address that the reader did not change stays as it was
     page_focus("Text1(0)");
 }
 
-MainFormHandlers& PageWindow::handlers()
+WindowModel& PageWindow::model()
 {
-    return handlers_;
+    return model_;
 }
 
-void PageWindow::setLanguage(std::string_view code)
+void PageWindow::chooseLanguage(std::string_view code)
 {
     const Language* chosen = languageFor(code);
-    language_ = chosen != nullptr ? chosen : &originalLanguage();
+    model_.chooseLanguage(chosen != nullptr ? *chosen : originalLanguage());
+}
+
+void PageWindow::showLanguage()
+{
     for (const ControlDescription& control : mainFormDescription().controls) {
         if (!control.caption.context.empty() || !control.accessibleName.empty()) {
-            setCaption(control.name, control.caption);
+            page_set_text(terminated(control.name).c_str(), terminated(model_.caption(control.name)).c_str(),
+                          terminated(model_.translated(control.accessibleName)).c_str());
         }
     }
-    showLanguage();
-    handlers_.LanguageChanged();
+    showPageTexts();
+    showKind();
+    showFailure();
 }
 
 // The texts outside the controls and the pictures, whose words are the language's.
-void PageWindow::showLanguage()
+void PageWindow::showPageTexts()
 {
-    page_set_language(terminated(language_->code()).c_str(), windowCaption(kWebAddress, *language_).c_str(),
-                      terminated(language_->translate(mainFormDescription().title)).c_str(),
-                      terminated(language_->translate(kFullScreenButton)).c_str(),
-                      terminated(language_->translate(kLeaveFullScreenButton)).c_str(),
-                      terminated(language_->translate(kLanguageChooser)).c_str());
+    const Language& language = model_.language();
+    page_set_language(terminated(language.code()).c_str(), windowCaption(kWebAddress, language).c_str(),
+                      terminated(model_.translated(mainFormDescription().title)).c_str(),
+                      terminated(model_.translated(kFullScreenButton)).c_str(),
+                      terminated(model_.translated(kLeaveFullScreenButton)).c_str(),
+                      terminated(model_.translated(kLanguageChooser)).c_str());
     for (int index = 0; index < 4; ++index) {
-        page_set_picture_band(indexedName("Picture2", index).c_str(), terminated(language_->code()).c_str(),
+        page_set_picture_band(indexedName("Picture2", index).c_str(), terminated(language.code()).c_str(),
                               kPictureHeight * index, kPictureWidth, kPictureHeight);
     }
 }
 
-std::string PageWindow::GetBoundText(int field) const
+void PageWindow::showKind()
 {
-    return takenText(page_bound_text(static_cast<int>(boundFieldIndex(field))));
+    const int index = static_cast<int>(model_.kind());
+    page_select_option(index);
+    // A caption is fitted to its room as it is set, which a hidden label does not have.
+    page_set_visible("Text2(1)", model_.twoBounds());
+    page_set_visible("Label1(2)", model_.twoBounds());
+    for (const std::string_view label : {"Label1(1)", "Label1(2)"}) {
+        page_set_text(terminated(label).c_str(), terminated(model_.caption(label)).c_str(), "");
+    }
+    page_show_picture_of(index, terminated(model_.pictureDescription()).c_str());
 }
 
-void PageWindow::SetBoundText(int field, const std::string& text)
+void PageWindow::showBoundText(int field)
 {
-    page_set_bound_text(static_cast<int>(boundFieldIndex(field)), text.c_str());
-    // A tick's write-back; the presets' texts that Load writes are the start's own set-up.
+    page_set_bound_text(field, model_.boundText(field).c_str());
+    // A tick's write-back; the presets' texts that the start writes are the start's own set-up.
     if (!rememberedSetUp_.empty()) {
         rememberSetUp();
     }
 }
 
-void PageWindow::RemoveFirstRow()
+void PageWindow::showRolledRow(const std::string& row)
 {
-    if (!page_remove_first_row()) {
-        // TRANSLATORS: never shown: the text of an internal error, for those who read the program's logs.
-        throw RuntimeError(ErrorKind::ControlFailure, translatable("Runtime error", "Списъкът няма редове"));
-    }
+    page_remove_first_row();
+    page_append_row(row.c_str());
 }
 
-void PageWindow::AppendRow(const std::string& text)
+void PageWindow::showDrawing()
 {
-    page_append_row(text.c_str());
-}
-
-DecimalMark PageWindow::decimalMark() const
-{
-    return language_->decimalMark();
-}
-
-bool PageWindow::boundBeingEdited() const
-{
-    return page_bound_being_edited();
-}
-
-// With the accessible name that the control's description gives it, in the same language.
-void PageWindow::setCaption(std::string_view name, Text caption)
-{
-    page_set_text(terminated(name).c_str(), terminated(language_->translate(caption)).c_str(),
-                  terminated(language_->translate(describedControl(name).accessibleName)).c_str());
-}
-
-void PageWindow::setControlVisible(std::string_view name, bool visible)
-{
-    page_set_visible(terminated(name).c_str(), visible);
-}
-
-void PageWindow::selectOption(int index)
-{
-    page_select_option(index);
-    handlers_.Option1Click(index);
-}
-
-void PageWindow::showPictureOf(int index)
-{
-    page_show_picture_of(index, terminated(language_->translate(pictureDescription(static_cast<IntervalKind>(index)))).c_str());
-}
-
-void PageWindow::setDrawing(bool enabled)
-{
-    drawing_ = enabled;
-    page_set_drawing(enabled, mainFormDescription().tickMilliseconds);
-}
-
-std::string PageWindow::setUpQuery() const
-{
-    return presetsQuery(handlers_.intervalKind(), {GetBoundText(0), GetBoundText(1)}, handlers_.presets().seed,
-                        !drawing_, language_->code());
+    page_set_drawing(model_.running(), mainFormDescription().tickMilliseconds);
 }
 
 void PageWindow::rememberSetUp()
 {
-    std::string query = setUpQuery();
+    std::string query = model_.setUpQuery();
     if (query != rememberedSetUp_) {
         page_replace_address(query.c_str());
         rememberedSetUp_ = std::move(query);
     }
 }
 
-void PageWindow::showFailure(Text message)
+void PageWindow::showFailure()
 {
-    page_show_failure(terminated(language_->translate(message)).c_str(), packed(mainFormDescription().failureColour));
+    page_show_failure(terminated(model_.failure()).c_str(), packed(mainFormDescription().failureColour));
 }
 
 }  // namespace vornalit
