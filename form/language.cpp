@@ -65,6 +65,15 @@ const Language& originalLanguage()
     return languages().front();
 }
 
+std::string languageCodes()
+{
+    std::string codes;
+    for (const Language& language : languages()) {
+        codes += (codes.empty() ? "" : ", ") + std::string(language.code());
+    }
+    return codes;
+}
+
 const Language* languageFor(std::string_view wanted)
 {
     const std::string code = normalizedCode(wanted);

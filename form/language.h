@@ -65,6 +65,8 @@ private:
 // po/LINGUAS in its order. The build makes this list from the catalogues (catalogues.cpp).
 std::span<const Language> languages();
 const Language& originalLanguage();
+// Every language's code, as a complaint or the command line's help lists them: "bg, de, en".
+std::string languageCodes();
 
 // The language that a wanted one names, nullptr where none has a catalogue. A wanted language is
 // a code with or without its region and encoding ("en", "en-GB", "en_GB.UTF-8"), as a system or a

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace vornalit {
 
@@ -50,15 +51,25 @@ std::optional<int> boundFieldNamed(std::string_view name)
     return std::nullopt;
 }
 
-// A name that stands for the same preset as another counts as that one when names repeat.
-std::string presetOf(std::string_view name)
+// A name that stands for the same preset as another counts as that one when names repeat: the
+// command line says "language" where the page's address says "lang".
+std::string_view presetOf(std::string_view name)
 {
-    return name == "bound" ? "lower" : std::string(name);
+    if (name == "bound") {
+        return "lower";
+    }
+    return name == "language" ? "lang" : name;
 }
 
-bool isPresetName(std::string_view name)
+constexpr std::array<std::string_view, 6> kPresetNames = {"lang", "kind", "lower", "upper", "seed", "paused"};
+
+// The preset's place in kPresetNames; names that are no presets' have none.
+std::optional<std::size_t> presetIndex(std::string_view name)
 {
-    return name == "kind" || name == "lower" || name == "upper" || name == "seed" || name == "paused";
+    const std::string_view preset = presetOf(name);
+    const auto* found = std::find(kPresetNames.begin(), kPresetNames.end(), preset);
+    return found != kPresetNames.end() ? std::optional(static_cast<std::size_t>(found - kPresetNames.begin()))
+                                       : std::nullopt;
 }
 
 // The complaints are a line on stderr or in the browser's console, which the host ends with
@@ -66,7 +77,14 @@ bool isPresetName(std::string_view name)
 void read(Presets& presets, const GivenPreset& preset, const Language& language, std::vector<std::string>& complaints)
 {
     const auto& [name, value] = preset;
-    if (name == "kind") {
+    if (presetOf(name) == "lang") {
+        presets.language = languageFor(value);
+        if (presets.language == nullptr) {
+            // TRANSLATORS: a line on stderr (or the page's console) about the language asked for: %1 is the code given, in quotes, %2 lists the codes of the languages there are.
+            complaints.push_back(language.filled(translatable("Preset", "няма каталог за езика %1; познатите са %2"),
+                                                 {quoted(value), languageCodes()}));
+        }
+    } else if (name == "kind") {
         presets.kind = kindNamed(value);
         if (!presets.kind) {
             // TRANSLATORS: a line on stderr (or the page's console) about a preset of a command line or a link: %1 is the value given, in quotes. The names kind, below, above, between and outside stay as they are.
@@ -176,24 +194,44 @@ std::string_view kindName(IntervalKind kind)
     return "";
 }
 
-Presets readPresets(const std::vector<GivenPreset>& given, const Language& language, std::vector<std::string>& complaints)
+Presets readPresets(const std::vector<GivenPreset>& given, std::string_view wantedLanguages,
+                    std::vector<std::string>& complaints)
 {
-    const auto times = [&given](const std::string& name) {
-        return std::count_if(given.begin(), given.end(), [&name](const GivenPreset& other) { return presetOf(other.first) == name; });
-    };
-    Presets presets;
-    std::vector<std::string> repeatsTold;
+    // Each preset counted in one pass, so that a link or a command line of any length is read in
+    // time in step with its length.
+    std::array<std::size_t, kPresetNames.size()> times{};
     for (const GivenPreset& preset : given) {
-        const std::string name = presetOf(preset.first);
-        if (times(name) == 1) {
+        if (const std::optional<std::size_t> index = presetIndex(preset.first)) {
+            ++times.at(*index);
+        }
+    }
+    Presets presets;
+    // The complaints come in the language that the window will speak, which a preset may name.
+    const auto asked = std::find_if(given.begin(), given.end(), [](const GivenPreset& preset) {
+        return presetOf(preset.first) == "lang";
+    });
+    presets.language = asked != given.end() && times.front() == 1 ? languageFor(asked->second) : nullptr;
+    const Language& language = windowLanguage(presets, wantedLanguages);
+    for (const GivenPreset& preset : given) {
+        const std::optional<std::size_t> index = presetIndex(preset.first);
+        if (!index) {
+            continue;
+        }
+        std::size_t& count = times.at(*index);
+        if (count == 1) {
             read(presets, preset, language, complaints);
-        } else if (isPresetName(name) && std::find(repeatsTold.begin(), repeatsTold.end(), name) == repeatsTold.end()) {
-            // TRANSLATORS: a line on stderr (or the page's console): %1 is the name of a preset given twice or more (kind, bound, upper, seed), which stays as it is.
+        } else if (count > 1) {
+            // TRANSLATORS: a line on stderr (or the page's console): %1 is the name of a preset given twice or more (lang, kind, bound, upper, seed), which stays as it is.
             complaints.push_back(language.filled(translatable("Preset", "%1 е дадено повече от веднъж"), {preset.first}));
-            repeatsTold.push_back(name);
+            count = 0;  // told once
         }
     }
     return presets;
+}
+
+const Language& windowLanguage(const Presets& presets, std::string_view wantedLanguages)
+{
+    return presets.language != nullptr ? *presets.language : preferredLanguage(wantedLanguages);
 }
 
 std::vector<GivenPreset> queryPairs(std::string_view query)
@@ -223,7 +261,7 @@ std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bo
     for (std::size_t field = 0; field < bounds.size(); ++field) {
         // A text that a preset would refuse (a long one that a tick wrote back) is left out.
         std::vector<std::string> refused;
-        readPresets({{std::string(names.at(field)), bounds.at(field)}}, originalLanguage(), refused);
+        readPresets({{std::string(names.at(field)), bounds.at(field)}}, {}, refused);
         if (refused.empty()) {
             query += "&" + std::string(names.at(field)) + "=" + encoded(bounds.at(field));
         }

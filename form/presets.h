@@ -19,9 +19,10 @@ namespace vornalit {
 class Language;
 
 struct Presets {
-    std::optional<IntervalKind> kind;                  // Load chooses it instead of the first
+    const Language* language = nullptr;                // the language asked for, where it has a catalogue
+    std::optional<IntervalKind> kind;                  // the start chooses it instead of the first
     std::array<std::optional<std::string>, 2> bounds;  // the fields' texts instead of "50" and "500"
-    std::optional<std::uint32_t> seed;                 // Load seeds with it instead of the clock
+    std::optional<std::uint32_t> seed;                 // the start seeds with it instead of the clock
     bool paused = false;                               // the drawing waits for "Изведи числа"
 };
 
@@ -29,11 +30,17 @@ struct Presets {
 // desktop the names of its options.
 using GivenPreset = std::pair<std::string, std::string>;
 
-// The presets read from those given. A bad value (an unknown kind, a bound that a pupil could not
-// have typed, a seed that is not a whole number, a name given twice) leaves that preset at its
-// default, and one line in the complaints says why, in the language given (the host adds that
-// the default stands); names that are no presets' are left alone.
-Presets readPresets(const std::vector<GivenPreset>& given, const Language& language, std::vector<std::string>& complaints);
+// The presets read from those given. A bad value (a language without a catalogue, an unknown kind,
+// a bound that a pupil could not have typed, a seed that is not a whole number, a name given
+// twice) leaves that preset at its default, and one line in the complaints says why, in the
+// window's language (the host adds that the default stands); names that are no presets' are left
+// alone. The wanted languages are the system's or the browser's, as windowLanguage takes them.
+Presets readPresets(const std::vector<GivenPreset>& given, std::string_view wantedLanguages,
+                    std::vector<std::string>& complaints);
+
+// The window's language: the one that the presets ask for, else the first wanted one that has a
+// catalogue (preferredLanguage).
+const Language& windowLanguage(const Presets& presets, std::string_view wantedLanguages);
 
 // What the host adds to a complaint: the preset keeps its default. Both faces say it.
 // TRANSLATORS: ends a line on stderr (or the page's console) about a preset: %1 is what is wrong with it, as above.

@@ -78,7 +78,11 @@ class WithoutADisplay(unittest.TestCase):
                                 (["--zoom=110"], "vornalit: --zoom приема една от стъпките на мащаба"),
                                 (["--kind=\x1b[2J<b>"], "vornalit: kind е below, above, between или outside, а не \"\\x1b[2J<b>\""),
                                 (["--bound=../.."], "vornalit: границата \"../..\" е по-дълга"),
-                                (["--sideways"], "vornalit: няма опция \"sideways\"; пропуска се")):
+                                (["--sideways"], "vornalit: няма опция \"sideways\"; пропуска се"),
+                                # A word after one dash that is none of Qt's options is named whole.
+                                (["-kind=above"], "vornalit: няма опция \"-kind=above\"; пропуска се"),
+                                (["-kind=between", "-reverse"], "vornalit: няма опция \"-kind=between\"; пропуска се"),
+                                (["--language=en", "--language=bg"], "vornalit: language е дадено повече от веднъж")):
             with self.subTest(options=options):
                 lines = self.complaints_of_an_open_window(*options)
                 self.assertEqual(len(lines), 1, lines)
@@ -101,7 +105,18 @@ class WithoutADisplay(unittest.TestCase):
                      "vornalit: " + line("Preset", stands, line("Command line", "--zoom приема една от стъпките на мащаба, а не %1",
                                                                  '"110"'))])
 
+    def test_qt_own_options_are_qt_own(self):
+        # Qt takes its options and their values itself; the window opens without a word about them.
+        for options in (["-reverse"], ["-style", "fusion"], ["-stylesheet", "/nonexistent.qss"], ["--style=fusion"],
+                        ["-platformtheme", "x", "--kind=above"], ["-qwindowgeometry", "300x200+0+0"]):
+            with self.subTest(options=options):
+                lines = [line for line in self.complaints_of_an_open_window(*options) if line.startswith("vornalit:")]
+                self.assertEqual(lines, [])
+
     def test_help_lists_the_presets(self):
+        for option in ("--help", "--help-all"):
+            with self.subTest(option=option):
+                self.assertIn("--kind <KIND>", run(option).stdout)
         listed = run("--help").stdout
         for option in ("--kind <KIND>", "--bound, --lower <TEXT>", "--upper <TEXT>", "--seed <N>", "--paused",
                        "--zoom <PERCENT>", "--full-screen"):

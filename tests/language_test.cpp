@@ -254,31 +254,3 @@ TEST(WindowInEachLanguage, NamesTheAccessibilityActionsInItsLanguage)
         }
     }
 }
-
-TEST(ApplicationLanguage, FollowsTheCommandLineThenTheSystemThenTheOriginal)
-{
-    struct Case {
-        QString asked;
-        QStringList system;
-        const char* chosen;
-    };
-    const Case cases[] = {
-        {{}, {"en-GB", "en", "bg"}, "en"},
-        {{}, {"qaa-QM", "qaa", "en-US"}, "en"},  // the first that has a catalogue
-        {{}, {"bg-BG"}, "bg"},
-        {{}, {"C"}, "bg"},                       // a session with no language
-        {{}, {"qaa-QM"}, "en"},                  // one with none that has a catalogue
-        {{}, {}, "bg"},
-        {"en", {"bg-BG"}, "en"},
-        {"en_US.UTF-8", {}, "en"},
-        {"bg", {"en-US"}, "bg"},
-        {"qaa", {"bg-BG"}, "bg"},                // an unknown language asked for: the system's
-        {"qaa", {"C"}, "bg"},
-        {"", {"en-US"}, "en"},
-        {"../../en", {"C"}, "bg"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(chosenLanguage(c.asked, c.system).code(), c.chosen)
-            << c.asked.toStdString() << " / " << c.system.join(',').toStdString();
-    }
-}

@@ -887,11 +887,15 @@ class PageLanguages(PageCase):
         self.type_into("Text2(1)", "0")
         self.tick()
         self.assertEqual(self.failure(), "The bounds differ by less than 1.")
-        for unknown in ("?lang=qaa", "?lang=", "?lang=%3Cb%3E"):
+        self.driver.get_log("browser")
+        # An unknown language is named in one line of the console, as the desktop names it on stderr.
+        for unknown, quoted in (("?lang=qaa", '\\"qaa\\"'), ("?lang=", '\\"\\"'), ("?lang=%3Cb%3E", '\\"\\u003Cb>\\"')):
             self.open_in(self.driver, unknown)
             self.assertEqual(self.js("return document.documentElement.lang"), "bg", unknown)
             self.assertEqual(self.element("Frame1").get_attribute("aria-label"), "Вид интервал")
-        self.assertEqual(self.driver.get_log("browser"), [])
+            lines = [entry["message"] for entry in self.driver.get_log("browser")]
+            self.assertEqual(len(lines), 1, lines)
+            self.assertIn("Vornalit: няма каталог за езика " + quoted, lines[0])
         browser = start_browser(language="en-GB")
         try:
             self.open_in(browser, "?lang=qaa")

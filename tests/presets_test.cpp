@@ -31,7 +31,7 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
         {"bound names the first field", {{"kind", "above"}, {"bound", "-7"}}, IntervalKind::KindAbove, "-7", {}, {}, false, 0},
         {"an empty bound, as a pupil may leave it", {{"bound", ""}}, {}, "", {}, {}, false, 0},
         {"numbers as a pupil types them", {{"bound", "1e9"}, {"upper", ".5E3"}}, {}, "1e9", ".5E3", {}, false, 0},
-        {"names that are no presets'", {{"lang", "en"}, {"x", "1"}}, {}, {}, {}, {}, false, 0},
+        {"names that are no presets'", {{"x", "1"}, {"language_", "1"}}, {}, {}, {}, {}, false, 0},
         {"an unknown kind", {{"kind", "Between"}}, {}, {}, {}, {}, false, 1},
         {"a bound over its limit", {{"bound", "1234"}, {"upper", "12345"}}, {}, {}, {}, {}, false, 2},
         {"letters", {{"bound", "abc"}, {"seed", "abc"}}, {}, {}, {}, {}, false, 2},
@@ -47,7 +47,7 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
     };
     for (const Case& c : cases) {
         std::vector<std::string> complaints;
-        const Presets presets = readPresets(c.given, originalLanguage(), complaints);
+        const Presets presets = readPresets(c.given, "", complaints);
         EXPECT_EQ(presets.kind, c.kind) << c.name;
         EXPECT_EQ(presets.bounds[0], c.first) << c.name;
         EXPECT_EQ(presets.bounds[1], c.second) << c.name;
@@ -57,10 +57,47 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
     }
 }
 
+TEST(Presets, TheLanguageAskedForComesBeforeTheWantedOnes)
+{
+    struct Case {
+        std::vector<GivenPreset> given;
+        std::string_view wanted;  // a system's or a browser's, in order
+        std::string_view chosen;
+        std::size_t complaints;
+    };
+    const Case cases[] = {
+        {{}, "en-GB,en,bg", "en", 0},
+        {{}, "qaa-QM,qaa,en-US", "en", 0},  // the first that has a catalogue
+        {{}, "C", "bg", 0},                  // a session with no language
+        {{}, "qaa-QM", "en", 0},             // one with none that has a catalogue
+        {{}, "", "bg", 0},
+        {{{"lang", "en"}}, "bg-BG", "en", 0},
+        {{{"language", "en_US.UTF-8"}}, "", "en", 0},  // the command line's name of the same preset
+        {{{"lang", "bg"}}, "en-US", "bg", 0},
+        // An unknown language asked for, or one asked for twice, is named, and the wanted ones choose.
+        {{{"lang", "qaa"}}, "bg-BG", "bg", 1},
+        {{{"lang", ""}}, "en-US", "en", 1},
+        {{{"language", "../../en"}}, "C", "bg", 1},
+        {{{"lang", "en"}, {"lang", "bg"}}, "C", "bg", 1},
+        {{{"language", "bg"}, {"lang", "en"}}, "C", "bg", 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> complaints;
+        const Presets presets = readPresets(c.given, c.wanted, complaints);
+        EXPECT_EQ(windowLanguage(presets, c.wanted).code(), c.chosen) << c.wanted;
+        EXPECT_EQ(complaints.size(), c.complaints) << c.wanted;
+    }
+    // The complaints come in the window's language.
+    std::vector<std::string> complaints;
+    readPresets({{"lang", "qaa"}, {"kind", "x"}}, "en", complaints);
+    ASSERT_EQ(complaints.size(), 2U);
+    EXPECT_TRUE(complaints[0].starts_with("no catalogue")) << complaints[0];
+}
+
 TEST(Presets, ComplaintsQuoteWhatTheyWereGivenAsPlainText)
 {
     std::vector<std::string> complaints;
-    readPresets({{"kind", "\x1b[2J\"<b>"}}, originalLanguage(), complaints);
+    readPresets({{"kind", "\x1b[2J\"<b>"}}, "", complaints);
     ASSERT_EQ(complaints.size(), 1U);
     EXPECT_EQ(complaints[0], "kind е below, above, between или outside, а не \"\\x1b[2J\\x22<b>\"");
 }
@@ -77,7 +114,7 @@ TEST(Presets, TheAddressGivesThemAndTakesThemBack)
         << "a long text that a tick wrote is left out, as a preset would refuse it";
 
     std::vector<std::string> complaints;
-    const Presets back = readPresets(queryPairs(query), originalLanguage(), complaints);
+    const Presets back = readPresets(queryPairs(query), "", complaints);
     EXPECT_TRUE(complaints.empty());
     EXPECT_EQ(back.kind, IntervalKind::KindBetween);
     EXPECT_EQ(back.bounds[0], "2,5");
@@ -91,7 +128,7 @@ TEST(Presets, OneSeedDrawsOneSequence)
 {
     for (const SeededSequence& expected : seededSequences()) {
         std::vector<std::string> complaints;
-        const Presets presets = readPresets({{"kind", expected.kind}}, originalLanguage(), complaints);
+        const Presets presets = readPresets({{"kind", expected.kind}}, "", complaints);
         ASSERT_TRUE(presets.kind) << expected.kind;
         PlainTickHost host(expected.first, expected.second);
         RandomGenerator random;

@@ -726,7 +726,7 @@ TEST(WindowWithPresets, StartsWithTheKindTheBoundsAndTheSeedAndPausedWhenAsked)
                                              {"upper", expected.second},
                                              {"seed", std::to_string(expected.seed)},
                                              {"paused", "1"}},
-                                            originalLanguage(), complaints);
+                                            "", complaints);
         ASSERT_TRUE(complaints.empty()) << complaints.front();
         MainForm form(originalLanguage(), presets);
         EXPECT_EQ(form.intervalKind(), presets.kind);

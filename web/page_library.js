@@ -401,14 +401,12 @@ var PageLibrary = {
     page.elements[name] = element;
   },
 
-  // The languages that the reader wants, in order, separated by commas: the one that the page's
-  // address names (?lang=en), the one last chosen on the page, then the browser's.
+  // The languages that the reader wants, in order, separated by commas: the one last chosen on
+  // the page, then the browser's. One that the address names (?lang=en) comes before them, as a preset.
   page_wanted_languages__deps: ['$page'],
   page_wanted_languages: function () {
-    var wanted = [new URLSearchParams(location.search).get('lang'), page.keptLanguage()].filter(function (code) {
-      return code !== null;
-    });
-    return page.copied(wanted.concat(navigator.languages || [navigator.language || '']).join(','));
+    var kept = page.keptLanguage();
+    return page.copied((kept !== null ? [kept] : []).concat(navigator.languages || [navigator.language || '']).join(','));
   },
 
   page_address_query__deps: ['$page'],

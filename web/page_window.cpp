@@ -83,22 +83,28 @@ const char* kindName(ControlKind kind)
     return "";
 }
 
-// The presets of the page's address; each bad one is left out with a line on the console.
-Presets addressPresets(const Language& language)
+// The presets of the page's address; each bad one is left out with a line on the console, in the
+// language that the window will speak.
+Presets addressPresets(const std::string& wantedLanguages)
 {
     std::vector<std::string> complaints;
-    Presets presets = readPresets(queryPairs(takenText(page_address_query())), language, complaints);
+    Presets presets = readPresets(queryPairs(takenText(page_address_query())), wantedLanguages, complaints);
     for (const std::string& complaint : complaints) {
-        page_warn(language.filled(kDefaultStands, {complaint}).c_str());
+        page_warn(windowLanguage(presets, wantedLanguages).filled(kDefaultStands, {complaint}).c_str());
     }
     return presets;
 }
 
 }  // namespace
 
-PageWindow::PageWindow() : PageWindow(preferredLanguage(takenText(page_wanted_languages()))) {}
+PageWindow::PageWindow() : PageWindow(takenText(page_wanted_languages())) {}
 
-PageWindow::PageWindow(const Language& language) : model_(*this, language, addressPresets(language))
+PageWindow::PageWindow(const std::string& wantedLanguages) : PageWindow(addressPresets(wantedLanguages), wantedLanguages)
+{
+}
+
+PageWindow::PageWindow(const Presets& presets, const std::string& wantedLanguages)
+    : model_(*this, windowLanguage(presets, wantedLanguages), presets)
 {
     const WindowDescription& window = mainFormDescription();
     std::string families;

@@ -39,7 +39,8 @@ public:
     void showLanguage() override;
 
 private:
-    explicit PageWindow(const Language& language);
+    explicit PageWindow(const std::string& wantedLanguages);
+    PageWindow(const Presets& presets, const std::string& wantedLanguages);
     void showPageTexts();
 
     WindowModel model_;

@@ -1,0 +1,204 @@
+#include "ui/command_line.h"
+
+#include "form/window_description.h"
+#include "form/zoom.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornalit {
+
+namespace {
+
+// The options that Qt takes itself, with one dash or two, and whether a value follows them.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array kQtOptions = {
+    QtOption{"platform", true},  QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
+    QtOption{"plugin", true},    QtOption{"qmljsdebugger", true},      QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true}, QtOption{"qwindowtitle", true},     QtOption{"session", true},
+    QtOption{"display", true},   QtOption{"geometry", true},           QtOption{"style", true},
+    QtOption{"stylesheet", true}, QtOption{"reverse", false},          QtOption{"widgetcount", false},
+    QtOption{"nograb", false},   QtOption{"dograb", false},            QtOption{"sync", false},
+};
+
+// The Qt option that the argument is, if any: "-style", "--style=fusion".
+const QtOption* qtOptionOf(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-'))) {
+        return nullptr;
+    }
+    const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+    const auto* found = std::find_if(kQtOptions.begin(), kQtOptions.end(),
+                                     [&word](const QtOption& option) { return word == QLatin1String(option.name); });
+    return found != kQtOptions.end() ? found : nullptr;
+}
+
+// A word after one dash that is none of Qt's options is no option of the program's either: read as
+// one-letter options, "-kind=above" would ask for the version (its "v").
+bool isSingleDashWord(const QString& argument)
+{
+    return argument.size() > 2 && argument.startsWith(QLatin1Char('-')) && argument[1] != QLatin1Char('-');
+}
+
+// The program's own arguments: without Qt's options and their values, and without the words
+// after one dash, which go to the unknown.
+QStringList ownArguments(const QStringList& arguments, QStringList& unknown)
+{
+    QStringList kept;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
+        if (argument == QLatin1String("--")) {
+            kept << arguments.mid(at);
+            break;
+        }
+        const QtOption* option = at > 0 ? qtOptionOf(argument) : nullptr;
+        if (option != nullptr) {
+            at += option->takesValue && !argument.contains(QLatin1Char('=')) ? 1 : 0;
+        } else if (at > 0 && isSingleDashWord(argument)) {
+            unknown << argument;
+        } else {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
+// The texts of the command line come in the window's language, from the same catalogues. The
+// names of the options and of their values (CODE, KIND) stay as they are in every language.
+QString filled(const Language& language, Text pattern, std::initializer_list<std::string_view> values = {})
+{
+    return QString::fromStdString(language.filled(pattern, values));
+}
+
+// The presets that an option gives, by the same names as the page's address; --lower is another
+// name of --bound, whose values come under its first name.
+constexpr std::array<const char*, 5> kPresetOptions = {"language", "kind", "bound", "upper", "seed"};
+
+void describeOptions(QCommandLineParser& parser, const Language& language)
+{
+    // TRANSLATORS: the first line of --help, under "Usage:": what the program is.
+    const Text description = translatable("Command line", "Числови интервали, показани с псевдослучайни числа.");
+    // TRANSLATORS: --help on the option --language=CODE; %1 lists the codes of the languages there are. CODE stays as it is.
+    const Text languageHelp = translatable("Command line", "Показва прозореца на езика CODE (%1) вместо на този на системата.");
+    // TRANSLATORS: --help on the option --kind=KIND. KIND, below, above, between and outside stay as they are.
+    const Text kindHelp = translatable("Command line", "Започва с вида интервал KIND: below, above, between или outside.");
+    // TRANSLATORS: --help on the option --bound=TEXT: %1 is the number of characters that the field takes, %2 its text at the start. TEXT stays as it is.
+    const Text boundHelp = translatable("Command line", "Започва с TEXT в първото поле за граница (най-много %1 знака) вместо с %2.");
+    // TRANSLATORS: --help on the option --upper=TEXT: %1 is the number of characters that the field takes, %2 its text at the start. TEXT stays as it is.
+    const Text upperHelp = translatable("Command line", "Започва с TEXT във второто поле за граница (най-много %1 знака) вместо с %2.");
+    // TRANSLATORS: --help on the option --seed=N. N stays as it is.
+    const Text seedHelp = translatable("Command line", "Тегли числата от N (цяло число) вместо от часовника, така че всички устройства, настроени еднакво, теглят едни и същи числа.");
+    // TRANSLATORS: --help on the option --paused: %1 is the caption of the button that starts the numbers, as the window shows it.
+    const Text pausedHelp = translatable("Command line", "Започва на пауза: числата тръгват, щом бъде натиснат бутонът „%1“.");
+    // TRANSLATORS: --help on the option --zoom=PERCENT: %1 lists the zoom steps. PERCENT stays as it is.
+    const Text zoomHelp = translatable("Command line", "Отваря прозореца с PERCENT от размера му (%1), доколкото екранът има място.");
+    // TRANSLATORS: --help on the option --full-screen.
+    const Text fullScreenHelp = translatable("Command line", "Отваря прозореца на цял екран.");
+
+    const auto boundField = [&language](const char* name, Text help) {
+        const ControlDescription& field = describedControl(name);
+        return filled(language, help, {std::to_string(field.typingLimit), language.translate(field.caption)});
+    };
+    std::string steps;
+    for (const double step : kZoomSteps) {
+        steps += (steps.empty() ? "" : ", ") + std::to_string(std::lround(step * 100));
+    }
+    parser.setApplicationDescription(filled(language, description));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("language"), filled(language, languageHelp, {languageCodes()}), QStringLiteral("CODE")});
+    parser.addOption({QStringLiteral("kind"), filled(language, kindHelp), QStringLiteral("KIND")});
+    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")}, boundField("Text2(0)", boundHelp), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("upper"), boundField("Text2(1)", upperHelp), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("seed"), filled(language, seedHelp), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("paused"),
+                      filled(language, pausedHelp, {language.translate(describedControl("Command1(0)").caption)})});
+    parser.addOption({QStringLiteral("zoom"), filled(language, zoomHelp, {steps}), QStringLiteral("PERCENT")});
+    parser.addOption({QStringLiteral("full-screen"), filled(language, fullScreenHelp)});
+}
+
+// TRANSLATORS: ends a line on stderr about an option that the program does not take: %1 says what is wrong with it.
+constexpr Text kLeftOut = translatable("Command line", "%1; пропуска се");
+
+// The zoom step that --zoom names, the normal size where it names none of them.
+double zoomOf(const QCommandLineParser& parser, const Language& language, QStringList& complaints)
+{
+    const QStringList values = parser.values(QStringLiteral("zoom"));
+    if (values.isEmpty()) {
+        return 1.0;
+    }
+    bool whole = false;
+    const int percent = values.constFirst().toInt(&whole);
+    const auto* step = std::find(kZoomSteps.begin(), kZoomSteps.end(), percent / 100.0);
+    if (values.size() > 1 || !whole || step == kZoomSteps.end()) {
+        // TRANSLATORS: a line on stderr about the option --zoom=PERCENT: %1 is the value given, in quotes.
+        const Text wrong = translatable("Command line", "--zoom приема една от стъпките на мащаба, а не %1");
+        complaints << filled(language, kDefaultStands,
+                             {language.filled(wrong, {quoted(values.join(QLatin1Char(' ')).toStdString())})});
+        return 1.0;
+    }
+    return *step;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments, const QStringList& systemLanguages)
+{
+    QCommandLineParser parser;
+    describeOptions(parser, originalLanguage());
+    QStringList unknown;
+    const bool parsed = parser.parse(ownArguments(arguments, unknown));
+    unknown << parser.unknownOptionNames();
+
+    std::vector<GivenPreset> given;
+    for (const char* name : kPresetOptions) {
+        for (const QString& value : parser.values(QString::fromLatin1(name))) {
+            given.emplace_back(name, value.toStdString());
+        }
+    }
+    if (parser.isSet(QStringLiteral("paused"))) {
+        given.emplace_back("paused", "1");
+    }
+    CommandLine commandLine;
+    std::vector<std::string> complaints;
+    const std::string wanted = systemLanguages.join(QLatin1Char(',')).toStdString();
+    commandLine.presets = readPresets(given, wanted, complaints);
+    const Language& language = windowLanguage(commandLine.presets, wanted);
+    commandLine.language = &language;
+    for (const QString& option : std::as_const(unknown)) {
+        // TRANSLATORS: a line on stderr: %1 is an option given that the program does not have, in quotes.
+        const Text noOption = translatable("Command line", "няма опция %1");
+        commandLine.complaints << filled(language, kLeftOut, {language.filled(noOption, {quoted(option.toStdString())})});
+    }
+    if (!parsed && parser.unknownOptionNames().isEmpty()) {
+        // A value missing after an option's name, in Qt's words.
+        commandLine.complaints << filled(language, kLeftOut, {parser.errorText().toStdString()});
+    }
+    for (const std::string& complaint : complaints) {
+        commandLine.complaints << filled(language, kDefaultStands, {complaint});
+    }
+    commandLine.zoom = zoomOf(parser, language, commandLine.complaints);
+    commandLine.fullScreen = parser.isSet(QStringLiteral("full-screen"));
+    commandLine.help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    commandLine.version = parser.isSet(QStringLiteral("version"));
+    return commandLine;
+}
+
+void showHelp(const CommandLine& commandLine)
+{
+    QCommandLineParser parser;
+    describeOptions(parser, *commandLine.language);
+    parser.showHelp();
+}
+
+}  // namespace vornalit
