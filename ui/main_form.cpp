@@ -66,6 +66,22 @@ void shrinkFont(QFont& font, double shrink)
     font.setPointSizeF(std::min(font.pointSizeF() * shrink, font.pointSizeF() - kLeastStep));
 }
 
+// The font, or a smaller one in which what it draws (needed, its width in a font) fits the room.
+// Font sizes are not exactly proportional to a text's width, so a few steps may be needed.
+template <typename Needed>
+QFont fittedFont(QFont font, double room, Needed needed)
+{
+    constexpr int kMostSteps = 8;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const double shrink = captionShrink(needed(font), room);
+        if (shrink >= 1.0) {
+            break;
+        }
+        shrinkFont(font, shrink);
+    }
+    return font;
+}
+
 bool hasCaption(ControlKind kind)
 {
     return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
@@ -78,21 +94,11 @@ bool hasCaption(ControlKind kind)
 void setFittingFont(QWidget* control, const QFont& font)
 {
     // A group box's own size hint counts what it holds; its least one is its caption's.
-    const auto needed = [control] {
+    control->setFont(fittedFont(font, control->width(), [control](const QFont& tried) {
+        control->setFont(tried);
         return qobject_cast<QGroupBox*>(control) != nullptr ? control->minimumSizeHint().width()
                                                             : control->sizeHint().width();
-    };
-    QFont fitting = font;
-    control->setFont(fitting);
-    constexpr int kMostSteps = 8;
-    for (int step = 0; step < kMostSteps; ++step) {
-        const double shrink = captionShrink(needed(), control->width());
-        if (shrink >= 1.0) {
-            break;
-        }
-        shrinkFont(fitting, shrink);
-        control->setFont(fitting);
-    }
+    }));
 }
 
 // Buttons fill with the Button role and other widgets with Window: the widget's own role serves both.
@@ -467,19 +473,10 @@ void MainForm::fitRow(QListWidgetItem* row) const
 {
     // The style keeps a margin on either side of an item's text.
     const int margins = 2 * (List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
-    const int room = rowSize_.width() - margins;
-    QFont font = List1->font();
-    row->setData(Qt::FontRole, QVariant());
-    // Font sizes are not exactly proportional to the text's width, so a few steps may be needed.
-    constexpr int kMostSteps = 8;
-    for (int step = 0; step < kMostSteps; ++step) {
-        const double shrink = captionShrink(QFontMetricsF(font).horizontalAdvance(row->text()), room);
-        if (shrink >= 1.0) {
-            break;
-        }
-        shrinkFont(font, shrink);
-        row->setFont(font);
-    }
+    const QFont font = fittedFont(List1->font(), rowSize_.width() - margins, [row](const QFont& tried) {
+        return QFontMetricsF(tried).horizontalAdvance(row->text());
+    });
+    row->setData(Qt::FontRole, font != List1->font() ? QVariant(font) : QVariant());
 }
 
 void MainForm::showRolledRow(const std::string& row)
