@@ -92,7 +92,7 @@ void read(Presets& presets, const GivenPreset& preset, const Language& language,
                                                  {quoted(value)}));
         }
     } else if (const std::optional<int> field = boundFieldNamed(name)) {
-        const int limit = describedControl(indexedName("Text2", *field)).typingLimit;
+        const int limit = describedControl(kBoundFields.at(static_cast<std::size_t>(*field))).typingLimit;
         if (value.size() > static_cast<std::size_t>(limit)) {
             // TRANSLATORS: a line on stderr (or the page's console) about a preset: %1 is the bound given, in quotes, %2 the number of characters that its field takes.
             complaints.push_back(language.filled(translatable("Preset", "границата %1 е по-дълга от %2 знака, колкото побира полето ѝ"),

@@ -17,13 +17,13 @@ constexpr Rgb kOptionColour{128, 128, 255};
 
 // TRANSLATORS: the program's name, in the title band across the window's top (393 px at the
 // normal size) and in the menu. Write it in your script as it sounds: Vornalit in Latin letters.
-constexpr Text kProgramName = translatable("Label1(0)", "Ворналит");
+constexpr Text kProgramName = translatable("Title", "Ворналит");
 // TRANSLATORS: the label before the one bound field, for the kinds below and above a bound; 121 px.
-constexpr Text kOneBoundCaption = translatable("Label1(1), one bound", "граница");
+constexpr Text kOneBoundCaption = translatable("LowerBoundLabel, one bound", "граница");
 // TRANSLATORS: the label of the lower bound's field, for the kinds between and outside; 121 px.
-constexpr Text kLowerCaption = translatable("Label1(1)", "Долна граница");
+constexpr Text kLowerCaption = translatable("LowerBoundLabel", "Долна граница");
 // TRANSLATORS: the label of the upper bound's field, for the kinds between and outside; 121 px.
-constexpr Text kUpperCaption = translatable("Label1(2)", "Горна граница");
+constexpr Text kUpperCaption = translatable("UpperBoundLabel", "Горна граница");
 
 using enum ControlKind;
 
@@ -44,36 +44,36 @@ constexpr WindowDescription kMainForm{
     .failureColour = {160, 0, 0},
     .controls = {{
         // TRANSLATORS: only for screen readers: the name of the box with the task statement.
-        {"Text1(0)", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, translatable("Text1(0), name", "Задача")},
-        {"Text1(1)", LockedText, "", {600, 4680, 6735, 1815}, kQuotation, {}, 1, false},
-        {"Label1(0)", Label, "", {600, 0, 5895, 375}, kProgramName, kLabelColour, 2},
+        {"TaskStatement", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, translatable("TaskStatement, name", "Задача")},
+        {"Quotation", LockedText, "", {600, 4680, 6735, 1815}, kQuotation, {}, 1, false},
+        {"Title", Label, "", {600, 0, 5895, 375}, kProgramName, kLabelColour, 2},
         // TRANSLATORS: the frame's caption over the four kinds; 153 px.
-        {"Frame1", Frame, "", {240, 360, 2295, 1575}, translatable("Frame1", "Вид интервал"), kWindowColour, 3},
+        {"KindFrame", Frame, "", {240, 360, 2295, 1575}, translatable("KindFrame", "Вид интервал"), kWindowColour, 3},
         // TRANSLATORS: a kind of interval, numbers below a bound: an option of 137 px with its
         // round indicator, which takes about 20 of them.
-        {"Option1(0)", OptionButton, "Frame1", {120, 300, 2055, 300}, translatable("Option1(0)", "Под граница"), kOptionColour, 4},
+        {"BelowOption", OptionButton, "KindFrame", {120, 300, 2055, 300}, translatable("BelowOption", "Под граница"), kOptionColour, 4},
         // TRANSLATORS: a kind of interval, numbers above a bound; 137 px with the indicator.
-        {"Option1(1)", OptionButton, "Frame1", {120, 600, 2055, 300}, translatable("Option1(1)", "Над граница"), kOptionColour, 5},
+        {"AboveOption", OptionButton, "KindFrame", {120, 600, 2055, 300}, translatable("AboveOption", "Над граница"), kOptionColour, 5},
         // TRANSLATORS: a kind of interval, numbers between two bounds; 137 px with the indicator.
-        {"Option1(2)", OptionButton, "Frame1", {120, 900, 2055, 300}, translatable("Option1(2)", "Между граници"), kOptionColour, 6},
+        {"BetweenOption", OptionButton, "KindFrame", {120, 900, 2055, 300}, translatable("BetweenOption", "Между граници"), kOptionColour, 6},
         // TRANSLATORS: a kind of interval, numbers outside two bounds; 137 px with the indicator.
-        {"Option1(3)", OptionButton, "Frame1", {120, 1200, 2055, 300}, translatable("Option1(3)", "Извън граници"), kOptionColour, 7},
-        {"Label1(1)", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {}, "Text2(0)"},
-        {"Text2(0)", TextBox, "", {3120, 3600, 615, 405}, verbatim("50"), {}, 9, true, 3},
-        {"Label1(2)", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {}, "Text2(1)"},
-        {"Text2(1)", TextBox, "", {4200, 3600, 615, 405}, verbatim("500"), {}, 11, true, 4},
+        {"OutsideOption", OptionButton, "KindFrame", {120, 1200, 2055, 300}, translatable("OutsideOption", "Извън граници"), kOptionColour, 7},
+        {"LowerBoundLabel", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {}, "LowerBound"},
+        {"LowerBound", TextBox, "", {3120, 3600, 615, 405}, verbatim("50"), {}, 9, true, 3},
+        {"UpperBoundLabel", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {}, "UpperBound"},
+        {"UpperBound", TextBox, "", {4200, 3600, 615, 405}, verbatim("500"), {}, 11, true, 4},
         // TRANSLATORS: only for screen readers: the name of the list of the numbers drawn.
-        {"List1", ListBox, "", {240, 2040, 975, 2055}, verbatim(" "), {}, 12, true, 0, translatable("List1, name", "Изтеглени числа")},
+        {"NumbersList", ListBox, "", {240, 2040, 975, 2055}, verbatim(" "), {}, 12, true, 0, translatable("NumbersList, name", "Изтеглени числа")},
         // TRANSLATORS: the button that starts drawing numbers again; 121 px.
-        {"Command1(0)", CommandButton, "", {3000, 600, 1815, 375}, translatable("Command1(0)", "Изведи числа"), Rgb{0, 255, 0}, 13},
+        {"ShowNumbersButton", CommandButton, "", {3000, 600, 1815, 375}, translatable("ShowNumbersButton", "Изведи числа"), Rgb{0, 255, 0}, 13},
         // TRANSLATORS: the button that pauses the drawing; 121 px.
-        {"Command1(1)", CommandButton, "", {4920, 1080, 1815, 375}, translatable("Command1(1)", "Пауза"), Rgb{255, 0, 0}, 14},
+        {"PauseButton", CommandButton, "", {4920, 1080, 1815, 375}, translatable("PauseButton", "Пауза"), Rgb{255, 0, 0}, 14},
         // TRANSLATORS: only for screen readers: the name of the interval's picture.
-        {"Picture1", PictureBox, "", {1680, 2040, 4815, 1575}, verbatim(""), {}, 15, true, 0, translatable("Picture1, name", "Картина на интервала")},
-        {"Picture2(0)", PictureBox, "", {5520, 1680, 975, 735}, verbatim(""), {}, 16, false},
-        {"Picture2(1)", PictureBox, "", {5640, 1800, 975, 735}, verbatim(""), {}, 17, false},
-        {"Picture2(2)", PictureBox, "", {5760, 1920, 975, 735}, verbatim(""), {}, 18, false},
-        {"Picture2(3)", PictureBox, "", {5880, 2040, 975, 735}, verbatim(""), {}, 19, false},
+        {"Picture", PictureBox, "", {1680, 2040, 4815, 1575}, verbatim(""), {}, 15, true, 0, translatable("Picture, name", "Картина на интервала")},
+        {"BelowDiagram", PictureBox, "", {5520, 1680, 975, 735}, verbatim(""), {}, 16, false},
+        {"AboveDiagram", PictureBox, "", {5640, 1800, 975, 735}, verbatim(""), {}, 17, false},
+        {"BetweenDiagram", PictureBox, "", {5760, 1920, 975, 735}, verbatim(""), {}, 18, false},
+        {"OutsideDiagram", PictureBox, "", {5880, 2040, 975, 735}, verbatim(""), {}, 19, false},
         // In the free band between the buttons and the picture.
         {"FailureLine", Label, "", {2640, 1560, 4455, 375}, verbatim(""), {}, -1},
     }},
@@ -109,11 +109,6 @@ const ControlDescription& describedControl(std::string_view name)
     throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: ", name);
 }
 
-std::string indexedName(std::string_view array, int index)
-{
-    return std::string(array) + "(" + std::to_string(index) + ")";
-}
-
 std::string windowCaption(std::string_view webAddress, const Language& language)
 {
     return std::string(webAddress) + " " + std::string(language.translate(kMainForm.title));
@@ -137,16 +132,16 @@ Text pictureDescription(IntervalKind kind)
     switch (kind) {
     case IntervalKind::KindBelow:
         // TRANSLATORS: only for screen readers: what the interval's picture shows, below a bound.
-        return translatable("Picture1, description", "Допустими са числата под границата.");
+        return translatable("Picture, description", "Допустими са числата под границата.");
     case IntervalKind::KindAbove:
         // TRANSLATORS: only for screen readers: what the interval's picture shows, above a bound.
-        return translatable("Picture1, description", "Допустими са числата над границата.");
+        return translatable("Picture, description", "Допустими са числата над границата.");
     case IntervalKind::KindBetween:
         // TRANSLATORS: only for screen readers: what the interval's picture shows, between two bounds.
-        return translatable("Picture1, description", "Допустими са числата между долната и горната граница.");
+        return translatable("Picture, description", "Допустими са числата между долната и горната граница.");
     case IntervalKind::KindOutside:
         // TRANSLATORS: only for screen readers: what the interval's picture shows, outside two bounds.
-        return translatable("Picture1, description", "Допустими са числата под долната и над горната граница.");
+        return translatable("Picture, description", "Допустими са числата под долната и над горната граница.");
     }
     return {};
 }

@@ -78,8 +78,14 @@ const WindowDescription& mainFormDescription();
 // The control of that name; a name that the window does not have raises ControlFailure.
 const ControlDescription& describedControl(std::string_view name);
 
-// "Text2(1)" for ("Text2", 1).
-std::string indexedName(std::string_view array, int index);
+// The names of the controls that stand in a row of their kind, by their place in it: the kind
+// options and the diagrams by the kind's number, the bound fields and their labels lower first.
+inline constexpr std::array<std::string_view, 4> kKindOptions = {"BelowOption", "AboveOption", "BetweenOption",
+                                                                 "OutsideOption"};
+inline constexpr std::array<std::string_view, 4> kDiagrams = {"BelowDiagram", "AboveDiagram", "BetweenDiagram",
+                                                              "OutsideDiagram"};
+inline constexpr std::array<std::string_view, 2> kBoundFields = {"LowerBound", "UpperBound"};
+inline constexpr std::array<std::string_view, 2> kBoundLabels = {"LowerBoundLabel", "UpperBoundLabel"};
 
 // The caption of the window: the web address, one blank, the title in the language.
 std::string windowCaption(std::string_view webAddress, const Language& language = originalLanguage());

@@ -18,7 +18,7 @@ std::string describedText(std::string_view field)
 
 WindowModel::WindowModel(WindowView& view, const Language& language, Presets presets)
     : view_(view), language_(&language), presets_(std::move(presets)),
-      bounds_{describedText("Text2(0)"), describedText("Text2(1)")}
+      bounds_{describedText(kBoundFields[0]), describedText(kBoundFields[1])}
 {
 }
 
@@ -133,10 +133,10 @@ std::string_view WindowModel::translated(Text text) const
 std::string_view WindowModel::caption(std::string_view control) const
 {
     const BoundLayout layout = boundLayoutFor(kind_);
-    if (control == "Label1(1)") {
+    if (control == kBoundLabels[0]) {
         return translated(layout.lowerCaption);
     }
-    if (control == "Label1(2)") {
+    if (control == kBoundLabels[1]) {
         return translated(layout.upperCaption);
     }
     return translated(describedControl(control).caption);

@@ -20,27 +20,27 @@ msgstr ""
 "Content-Type: text/plain; charset=UTF-8\n"
 "Language: de\n"
 
-msgctxt "Frame1"
+msgctxt "KindFrame"
 msgid "Вид интервал"
 msgstr "Art des Intervalls"
 
 #, fuzzy
-msgctxt "Command1(1)"
+msgctxt "PauseButton"
 msgid "Пауза"
 msgstr "Pause?"
 
-msgctxt "Command1(0)"
+msgctxt "ShowNumbersButton"
 msgid "Изведи числа"
 msgstr ""
 
-msgctxt "Picture2, word"
+msgctxt "Diagram, word"
 msgid "Да"
 msgstr "Ja"
 
 msgid "Числови интервали"
 msgstr "Zahlenintervalle"
 
-msgctxt "Text1(1)"
+msgctxt "Quotation"
 msgid "a \"quoted\" line\n"
 "and a back\\slash"
 msgstr "eine \"zitierte\" Zeile\n"
@@ -67,7 +67,7 @@ class CatalogueTools(unittest.TestCase):
         with open(output, encoding="utf-8") as table:
             source = table.read()
         keys, translations = source.split("kCatalogue_de{{")[0], source.split("kCatalogue_de{{")[1]
-        self.assertIn('{"Frame1", "Вид интервал"}', keys)
+        self.assertIn('{"KindFrame", "Вид интервал"}', keys)
         self.assertIn('"Art des Intervalls"', translations)
         self.assertIn('"eine \\"zitierte\\" Zeile\\nund ein Rück\\\\strich"', source)
         for left_out in ("Pause?", "Изведи числа", "Zahlenintervalle"):
@@ -97,7 +97,7 @@ class CatalogueTools(unittest.TestCase):
         def with_word(word):
             with open(self.po, "w", encoding="utf-8") as catalogue:
                 catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
-                                'msgctxt "Picture2, word"\nmsgid "Да"\nmsgstr "%s"\n' % word)
+                                'msgctxt "Diagram, word"\nmsgid "Да"\nmsgstr "%s"\n' % word)
             return self.draw_pictures()
 
         georgian, output = with_word("კი")  # letters that Liberation lacks and DejaVu has
@@ -130,23 +130,23 @@ class CatalogueTools(unittest.TestCase):
                                   capture_output=True, text=True)
 
         keywords = "интервал;граница;"
-        good = check([("Language", "Български", "Deutsch"), ("Command1(1)", "Пауза", "Pause"),
-                      (None, keywords, "Intervall;Grenze;"), ("Text2(0)", "50", "50"),
+        good = check([("Language", "Български", "Deutsch"), ("PauseButton", "Пауза", "Pause"),
+                      (None, keywords, "Intervall;Grenze;"), ("LowerBound", "50", "50"),
                       ("Preset", "%1 от %2", "%2: %1")])
         self.assertEqual((good.returncode, good.stderr), (0, ""))
-        bad = check([("Language", "Български", "Deutsch"), ("Command1(1)", "Пауза", "Пауза"),
-                     ("Frame1", "Вид интервал", "Вид интервал"), (None, keywords, "Intervall, Grenze"),
+        bad = check([("Language", "Български", "Deutsch"), ("PauseButton", "Пауза", "Пауза"),
+                     ("KindFrame", "Вид интервал", "Вид интервал"), (None, keywords, "Intervall, Grenze"),
                      ("Preset", "%1 от %2", "%1 von %3")])
         self.assertEqual(bad.returncode, 1)
         faults = bad.stderr.splitlines()
         self.assertEqual(len(faults), 4, bad.stderr)
-        self.assertIn('de.po: msgctxt "Command1(1)" msgid "Пауза" is the Bulgarian original', faults[0])
-        self.assertIn('msgctxt "Frame1" msgid "Вид интервал" is the Bulgarian original', faults[1])
+        self.assertIn('de.po: msgctxt "PauseButton" msgid "Пауза" is the Bulgarian original', faults[0])
+        self.assertIn('msgctxt "KindFrame" msgid "Вид интервал" is the Bulgarian original', faults[1])
         self.assertIn('msgid "%s" is not a list of keywords' % keywords, faults[2])
         self.assertIn('msgctxt "Preset" msgid "%1 от %2" has the places %1 %2, and its translation \'%1 von %3\' others',
                       faults[3])
         # In a language of the same script an entry may well be the same.
-        same_script = check([("Language", "Български", "Українська"), ("Command1(1)", "Пауза", "Пауза")])
+        same_script = check([("Language", "Български", "Українська"), ("PauseButton", "Пауза", "Пауза")])
         self.assertEqual(same_script.returncode, 0, same_script.stderr)
 
 

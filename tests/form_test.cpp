@@ -29,21 +29,21 @@ TEST(WindowDescription, NamesEachControlOnceInTheOrderOfItsTabIndexes)
             EXPECT_EQ(describedControl(control.container).kind, ControlKind::Frame) << control.name;
         }
     }
-    EXPECT_EQ(describedControl(indexedName("Text2", 1)).typingLimit, 4);
-    EXPECT_EQ(errorOf([] { describedControl("Text2(2)"); }), ErrorKind::ControlFailure);
+    EXPECT_EQ(describedControl(kBoundFields[1]).typingLimit, 4);
+    EXPECT_EQ(errorOf([] { describedControl("NoSuchBound"); }), ErrorKind::ControlFailure);
     EXPECT_EQ(windowCaption("www.example.bg"), "www.example.bg Математика - случайни числа, вид интервал");
 }
 
 TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
 {
-    const CatalogueKey keys[] = {{"Frame1", "Вид интервал"}, {"Command1(1)", "Пауза"}};
+    const CatalogueKey keys[] = {{"KindFrame", "Вид интервал"}, {"PauseButton", "Пауза"}};
     const std::string_view translations[] = {"Kind of interval", ""};
     const Language partial("xx", keys, translations);
-    EXPECT_EQ(partial.translate(translatable("Frame1", "Вид интервал")), "Kind of interval");
-    EXPECT_EQ(partial.translate(translatable("Option1(0)", "Вид интервал")), "Вид интервал")
+    EXPECT_EQ(partial.translate(translatable("KindFrame", "Вид интервал")), "Kind of interval");
+    EXPECT_EQ(partial.translate(translatable("BelowOption", "Вид интервал")), "Вид интервал")
         << "the same original elsewhere is another text";
-    EXPECT_EQ(partial.translate(translatable("Command1(1)", "Пауза")), "Пауза") << "an empty translation";
-    EXPECT_EQ(partial.translate(translatable("Command1(0)", "Изведи числа")), "Изведи числа") << "a missing entry";
+    EXPECT_EQ(partial.translate(translatable("PauseButton", "Пауза")), "Пауза") << "an empty translation";
+    EXPECT_EQ(partial.translate(translatable("ShowNumbersButton", "Изведи числа")), "Изведи числа") << "a missing entry";
     EXPECT_EQ(partial.translate(verbatim("50")), "50");
     EXPECT_EQ(partial.ownName(), "Български");
     EXPECT_EQ(partial.decimalMark(), DecimalMark::Comma);
@@ -147,7 +147,7 @@ public:
     void showKind() override
     {
         log.push_back("kind " + std::to_string(static_cast<int>(model->kind())) + " " +
-                      std::string(model->caption("Label1(1)")) + (model->twoBounds() ? " two" : " one"));
+                      std::string(model->caption("LowerBoundLabel")) + (model->twoBounds() ? " two" : " one"));
     }
     void showBoundText(int field) override
     {
@@ -185,7 +185,7 @@ TEST(WindowModel, TellsItsFaceWhatChangedAndNothingElse)
     log.clear();
     model.chooseKind(IntervalKind::KindOutside);
     EXPECT_EQ(model.kind(), IntervalKind::KindOutside);
-    EXPECT_EQ(model.caption("Label1(2)"), "Горна граница");
+    EXPECT_EQ(model.caption("UpperBoundLabel"), "Горна граница");
     EXPECT_EQ(log, (std::vector<std::string>{"kind 3 Долна граница two"}));
     log.clear();
     // Running while running, and pausing while paused, change nothing.
@@ -225,7 +225,7 @@ TEST(WindowModel, TellsItsFaceWhatChangedAndNothingElse)
     log.clear();
     model.chooseLanguage(*languageFor("en"));
     EXPECT_EQ(log, (std::vector<std::string>{"language en"}));
-    EXPECT_EQ(model.caption("Label1(1)"), "bound");
+    EXPECT_EQ(model.caption("LowerBoundLabel"), "bound");
 }
 
 TEST(WindowModel, StartsAsThePresetsSay)

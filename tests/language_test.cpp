@@ -75,7 +75,7 @@ public:
         return form->findChild<Control*>(name);
     }
 
-    void choose(int option) const { control<QAbstractButton>(QStringLiteral("Option1(%1)").arg(option))->click(); }
+    void choose(int option) const { control<QAbstractButton>(QString::fromUtf8(kKindOptions.at(static_cast<std::size_t>(option)).data()))->click(); }
 
     // What the window shows and hands to assistive technology, in the layout of its kind now.
     QStringList texts() const
@@ -87,7 +87,7 @@ public:
         for (const auto* button : form->findChildren<QAbstractButton*>()) {
             shown << button->text();
         }
-        shown << control<QGroupBox>(QStringLiteral("Frame1"))->title();
+        shown << control<QGroupBox>(QStringLiteral("KindFrame"))->title();
         collectAccessibleTexts(QAccessible::queryAccessibleInterface(form.get()), shown);
         return shown;
     }
@@ -123,7 +123,7 @@ TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
     window.form->model().writeBound(0, "");
     window.form->drawNextNumber();
     EXPECT_EQ(window.form->windowTitle().section(' ', 1), "Mathematics - random numbers, kind of interval");
-    EXPECT_EQ(window.control<QGroupBox>("Frame1")->title(), "Kind of interval");
+    EXPECT_EQ(window.control<QGroupBox>("KindFrame")->title(), "Kind of interval");
     EXPECT_EQ(window.control<QLabel>("FailureLine")->text(), "The bound must be at least 1.");
     EXPECT_EQ(window.form->locale().language(), QLocale::English);
 
@@ -133,8 +133,8 @@ TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
     };
     for (const Layout layout : {Layout{0, "bound"}, Layout{1, "bound"}, Layout{2, "Lower bound"}, Layout{3, "Lower bound"}}) {
         window.choose(layout.option);
-        EXPECT_EQ(window.control<QLabel>("Label1(1)")->text(), layout.lowerCaption);
-        EXPECT_EQ(window.control<QLabel>("Label1(2)")->text(), "Upper bound");
+        EXPECT_EQ(window.control<QLabel>("LowerBoundLabel")->text(), layout.lowerCaption);
+        EXPECT_EQ(window.control<QLabel>("UpperBoundLabel")->text(), "Upper bound");
     }
 }
 
@@ -156,7 +156,7 @@ TEST(WindowInEachLanguage, DrawsThePicturesWordsInIt)
 {
     const QImage original = renderIntervalPictures(1.0, 1.0, codeOf(originalLanguage()))[3].toImage();
     for (const Language& language : languages()) {
-        const bool ownWords = language.translate(translatable("Picture2, word", "Да")) != "Да";
+        const bool ownWords = language.translate(translatable("Diagram, word", "Да")) != "Да";
         const QImage drawn = renderIntervalPictures(1.0, 1.0, codeOf(language))[3].toImage();
         EXPECT_EQ(drawn.size(), original.size()) << language.code();
         EXPECT_EQ(drawn != original, ownWords) << language.code();
@@ -180,8 +180,8 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
             window.choose(option);
             for (double zoom = 0; zoom != window.form->fitting().zoom(); window.form->fitting().zoomIn()) {
                 zoom = window.form->fitting().zoom();
-                for (const char* name : {"Label1(0)", "Label1(1)", "Label1(2)", "Option1(0)", "Option1(1)", "Option1(2)",
-                                         "Option1(3)", "Command1(0)", "Command1(1)", "FailureLine"}) {
+                for (const char* name : {"Title", "LowerBoundLabel", "UpperBoundLabel", "BelowOption", "AboveOption", "BetweenOption",
+                                         "OutsideOption", "ShowNumbersButton", "PauseButton", "FailureLine"}) {
                     const auto* captioned = window.control(QString::fromLatin1(name));
                     EXPECT_LE(captioned->sizeHint().width(), captioned->width())
                         << language.code() << " " << name << " at " << zoom;
@@ -201,7 +201,7 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                             << captioned->font().pointSizeF() << " pt";
                     }
                 }
-                const auto* frame = window.control<QGroupBox>("Frame1");
+                const auto* frame = window.control<QGroupBox>("KindFrame");
                 EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << language.code() << " at " << zoom;
             }
             window.form->fitting().resetZoom();
@@ -213,7 +213,7 @@ TEST(WindowInEachLanguage, GivesAFieldAContextMenuInItsLanguage)
 {
     const auto menuTexts = [](const Language& language) {
         const WindowInLanguage window(language);
-        const std::unique_ptr<QMenu> menu(window.control<QLineEdit>("Text2(0)")->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(window.control<QLineEdit>("LowerBound")->createStandardContextMenu());
         QStringList texts;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator()) {
@@ -243,7 +243,7 @@ TEST(WindowInEachLanguage, NamesTheAccessibilityActionsInItsLanguage)
 {
     const auto pressName = [](const Language& language) {
         const WindowInLanguage window(language);
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.control("Command1(1)"));
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.control("PauseButton"));
         return button->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction());
     };
     EXPECT_EQ(pressName(english()), "Press");

@@ -31,34 +31,38 @@ PAGE = OUTPUT = ""  # from the command line
 # The auditing tools, which `npm ci` installs beside the sources.
 NODE_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "node_modules")
 
-# The window description: name, left, top, width, height in twips (the options inside Frame1),
+# The window description: name, left, top, width, height in twips (the options inside KindFrame),
 # and whether the control shows once the first kind is chosen.
 CONTROLS = [
-    ("Label1(0)", 600, 0, 5895, 375, True),
-    ("Frame1", 240, 360, 2295, 1575, True),
-    ("Option1(0)", 120, 300, 2055, 300, True),
-    ("Option1(1)", 120, 600, 2055, 300, True),
-    ("Option1(2)", 120, 900, 2055, 300, True),
-    ("Option1(3)", 120, 1200, 2055, 300, True),
-    ("Label1(1)", 1320, 3600, 1815, 375, True),
-    ("Text2(0)", 3120, 3600, 615, 405, True),
-    ("Label1(2)", 4800, 3600, 1815, 375, False),
-    ("Text2(1)", 4200, 3600, 615, 405, False),
-    ("List1", 240, 2040, 975, 2055, True),
-    ("Command1(0)", 3000, 600, 1815, 375, True),
-    ("Command1(1)", 4920, 1080, 1815, 375, True),
-    ("Picture1", 1680, 2040, 4815, 1575, True),
-    ("Picture2(0)", 5520, 1680, 975, 735, False),
-    ("Picture2(3)", 5880, 2040, 975, 735, False),
-    ("Text1(0)", 120, 4200, 6975, 2055, True),
-    ("Text1(1)", 600, 4680, 6735, 1815, False),
+    ("Title", 600, 0, 5895, 375, True),
+    ("KindFrame", 240, 360, 2295, 1575, True),
+    ("BelowOption", 120, 300, 2055, 300, True),
+    ("AboveOption", 120, 600, 2055, 300, True),
+    ("BetweenOption", 120, 900, 2055, 300, True),
+    ("OutsideOption", 120, 1200, 2055, 300, True),
+    ("LowerBoundLabel", 1320, 3600, 1815, 375, True),
+    ("LowerBound", 3120, 3600, 615, 405, True),
+    ("UpperBoundLabel", 4800, 3600, 1815, 375, False),
+    ("UpperBound", 4200, 3600, 615, 405, False),
+    ("NumbersList", 240, 2040, 975, 2055, True),
+    ("ShowNumbersButton", 3000, 600, 1815, 375, True),
+    ("PauseButton", 4920, 1080, 1815, 375, True),
+    ("Picture", 1680, 2040, 4815, 1575, True),
+    ("BelowDiagram", 5520, 1680, 975, 735, False),
+    ("OutsideDiagram", 5880, 2040, 975, 735, False),
+    ("TaskStatement", 120, 4200, 6975, 2055, True),
+    ("Quotation", 600, 4680, 6735, 1815, False),
 ]
-COLOURS = {"MainForm": "rgb(192, 192, 255)", "Label1(0)": "rgb(255, 192, 128)", "Label1(1)": "rgb(255, 192, 128)",
-           "Option1(2)": "rgb(128, 128, 255)", "Command1(0)": "rgb(0, 255, 0)", "Command1(1)": "rgb(255, 0, 0)"}
+COLOURS = {"MainForm": "rgb(192, 192, 255)", "Title": "rgb(255, 192, 128)", "LowerBoundLabel": "rgb(255, 192, 128)",
+           "BetweenOption": "rgb(128, 128, 255)", "ShowNumbersButton": "rgb(0, 255, 0)", "PauseButton": "rgb(255, 0, 0)"}
 CAPTION = " Математика - случайни числа, вид интервал"
 PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "po")
 
 
+
+# The controls that stand in a row, by their place: the kinds' options and diagrams by the kind.
+KIND_OPTIONS = ["BelowOption", "AboveOption", "BetweenOption", "OutsideOption"]
+DIAGRAMS = ["BelowDiagram", "AboveDiagram", "BetweenDiagram", "OutsideDiagram"]
 
 # A field's text set as an edit sets it: the page hears of it through the input event.
 TYPE_INTO = "function typeInto(field, text) { field.value = text; field.dispatchEvent(new Event('input')); }\n"
@@ -118,22 +122,22 @@ class PageCase(unittest.TestCase):
             self.assertGreaterEqual(text, 16, (name, control))
             if kind in ("OptionButton", "CommandButton"):
                 self.assertGreaterEqual(box["height"], 44, (name, control))
-        picture = browser.execute_script("return document.querySelector('#Picture1 img').getBoundingClientRect().toJSON()")
+        picture = browser.execute_script("return document.querySelector('#Picture img').getBoundingClientRect().toJSON()")
         self.assertEqual((picture["width"], picture["height"]), (300, 100), name)
         self.assertLessEqual(picture["right"], width, name)
-        browser.execute_script("document.getElementById('Text1(0)').focus()")
+        browser.execute_script("document.getElementById('TaskStatement').focus()")
         tabbed = []
         for _ in range(5):
             ActionChains(browser).send_keys(Keys.TAB).perform()
             tabbed.append(browser.execute_script("var e = document.activeElement; return e.id || e.parentElement.id"))
-        self.assertEqual(tabbed, ["Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"], name)
+        self.assertEqual(tabbed, ["BelowOption", "LowerBound", "NumbersList", "ShowNumbersButton", "PauseButton"], name)
 
     def assert_shows_that_the_statement_goes_on(self, browser):
         """A shade along the foot of the statement's box while more text lies below, gone at its end;
         the text itself is made transparent, so that only the box's background counts."""
-        browser.execute_script("document.getElementById('Text1(0)').style.color = 'transparent'")
+        browser.execute_script("document.getElementById('TaskStatement').style.color = 'transparent'")
         shaded = foot_of_the_statement(browser)
-        browser.execute_script("var box = document.getElementById('Text1(0)'); box.scrollTop = box.scrollHeight")
+        browser.execute_script("var box = document.getElementById('TaskStatement'); box.scrollTop = box.scrollHeight")
         time.sleep(0.2)
         self.assertLess(shaded, 0.9)
         self.assertGreater(foot_of_the_statement(browser), 0.99, "at the end, no shade")
@@ -142,7 +146,7 @@ class PageCase(unittest.TestCase):
         """The page's copy opened in the browser, once its window is up."""
         browser.get("file://" + os.path.join(self.folder, "vornalit.html") + query)
         WebDriverWait(browser, 10).until(
-            lambda driver: driver.execute_script("return !!document.querySelector('#Frame1 input:checked')"))
+            lambda driver: driver.execute_script("return !!document.querySelector('#KindFrame input:checked')"))
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
@@ -151,7 +155,7 @@ class PageCase(unittest.TestCase):
         return self.driver.find_element(By.ID, name)
 
     def rows(self):
-        return self.js("return [...document.querySelectorAll('#List1 li')].map(row => row.textContent)")
+        return self.js("return [...document.querySelectorAll('#NumbersList li')].map(row => row.textContent)")
 
     def text(self, name):
         return self.js("return document.getElementById(arguments[0]).value", name)
@@ -160,7 +164,7 @@ class PageCase(unittest.TestCase):
         return self.js("return document.getElementById(arguments[0]).getClientRects().length > 0", name)
 
     def click_option(self, index):
-        self.element("Option1(%d)" % index).click()
+        self.element(KIND_OPTIONS[index]).click()
 
     def type_into(self, name, text):
         """Types the text as a bound and ends the editing with Enter, so that ticks write back."""
@@ -172,7 +176,7 @@ class PageCase(unittest.TestCase):
         field.send_keys(Keys.ENTER)
 
     def pause(self):
-        self.element("Command1(1)").click()
+        self.element("PauseButton").click()
 
     def tick(self):
         self.js("_vornalit_tick()")
@@ -201,12 +205,12 @@ class PageLayout(PageCase):
         for name, colour in COLOURS.items():
             self.assertEqual(self.js("return getComputedStyle(document.getElementById(arguments[0])).backgroundColor",
                                      name), colour, name)
-        font = self.js("var s = getComputedStyle(document.getElementById('Text2(0)')); return [s.fontFamily, s.fontSize]")
+        font = self.js("var s = getComputedStyle(document.getElementById('LowerBound')); return [s.fontFamily, s.fontSize]")
         self.assertTrue(font[0].startswith('"Liberation Serif", Tinos, "Times New Roman"'), font)
         self.assertEqual(font[1], "16px")
-        self.assertEqual(self.element("Frame1").text.splitlines()[0], "Вид интервал")
-        self.assertEqual(self.element("Command1(0)").text, "Изведи числа")
-        self.assertEqual(self.element("Label1(0)").text, "Ворналит")
+        self.assertEqual(self.element("KindFrame").text.splitlines()[0], "Вид интервал")
+        self.assertEqual(self.element("ShowNumbersButton").text, "Изведи числа")
+        self.assertEqual(self.element("Title").text, "Ворналит")
 
         self.pause()
         shot = os.path.join(OUTPUT, "page.png")
@@ -216,13 +220,13 @@ class PageLayout(PageCase):
         self.assertGreaterEqual((width, height), (481, 424))
 
     def test_starts_with_the_first_kind_and_draws_a_number_about_every_half_second(self):
-        self.assertEqual(self.focused(), "Text1(0)")
-        self.assertEqual(self.element("Label1(1)").text, "граница")
-        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("50", "500"))
+        self.assertEqual(self.focused(), "TaskStatement")
+        self.assertEqual(self.element("LowerBoundLabel").text, "граница")
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("50", "500"))
         self.assertEqual(len(self.rows()), 7)
         # performance.now() counts from the navigation; the first tick comes 500 ms after the start.
         first, second = self.driver.execute_async_script("""
-            var done = arguments[0], list = document.getElementById('List1'), times = [];
+            var done = arguments[0], list = document.getElementById('NumbersList'), times = [];
             new MutationObserver(function () {
                 times.push(performance.now());
                 if (times.length === 2) done(times);
@@ -242,15 +246,15 @@ class PageLayout(PageCase):
                 names.append(self.focused())
             return names
 
-        self.assertEqual(tabbed(5), ["Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"])
-        self.element("Text2(0)").click()
+        self.assertEqual(tabbed(5), ["BelowOption", "LowerBound", "NumbersList", "ShowNumbersButton", "PauseButton"])
+        self.element("LowerBound").click()
         keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.focused(), "Option1(0)")
+        self.assertEqual(self.focused(), "BelowOption")
         keys.send_keys(Keys.ARROW_DOWN).send_keys(Keys.ARROW_DOWN).perform()
-        self.assertEqual(self.focused(), "Option1(2)")
-        self.assertTrue(self.shown("Text2(1)"), "the arrows choose the kind")
-        self.assertEqual(tabbed(3), ["Text2(0)", "Text2(1)", "List1"])
-        self.assertEqual(self.js("return document.querySelector('label[for=\"Text2(0)\"]').id"), "Label1(1)")
+        self.assertEqual(self.focused(), "BetweenOption")
+        self.assertTrue(self.shown("UpperBound"), "the arrows choose the kind")
+        self.assertEqual(tabbed(3), ["LowerBound", "UpperBound", "NumbersList"])
+        self.assertEqual(self.js("return document.querySelector('label[for=\"LowerBound\"]').id"), "LowerBoundLabel")
         self.assertEqual(self.js("return document.getElementById('FailureLine').getAttribute('role')"), "status")
 
     def test_the_file_names_itself_before_any_script_runs(self):
@@ -292,29 +296,29 @@ class PageBehaviour(PageCase):
         self.pause()
         paused = self.rows()
         picture = "var i = document.querySelector(arguments[0] + ' img'); return [i.src, i.style.objectPosition, i.width, i.height]"
-        pictures = [self.js(picture, "#Picture2\\(%d\\)" % kind) for kind in range(4)]
+        pictures = [self.js(picture, "#" + DIAGRAMS[kind]) for kind in range(4)]
         self.assertEqual(len(set(map(tuple, pictures))), 4)
         self.assertEqual(pictures[3][1:], ["0px -300px", 300, 100])
         for kind, lower, two in ((2, "Долна граница", True), (3, "Долна граница", True), (0, "граница", False),
                                  (1, "граница", False), (1, "граница", False), (3, "Долна граница", True)):
             self.click_option(kind)
-            self.assertEqual(self.element("Label1(1)").text, lower)
-            self.assertEqual(self.shown("Text2(1)"), two)
-            self.assertEqual(self.shown("Label1(2)"), two)
-            self.assertEqual(self.js(picture, "#Picture1"), pictures[kind])
-        self.assertEqual(self.element("Label1(2)").text, "Горна граница")
-        self.assertEqual(self.js("return document.getElementById('Picture1').getAttribute('aria-description')"),
+            self.assertEqual(self.element("LowerBoundLabel").text, lower)
+            self.assertEqual(self.shown("UpperBound"), two)
+            self.assertEqual(self.shown("UpperBoundLabel"), two)
+            self.assertEqual(self.js(picture, "#Picture"), pictures[kind])
+        self.assertEqual(self.element("UpperBoundLabel").text, "Горна граница")
+        self.assertEqual(self.js("return document.getElementById('Picture').getAttribute('aria-description')"),
                          "Допустими са числата под долната и над горната граница.")
         self.assertEqual(self.rows(), paused, "choosing a kind draws nothing")
 
     def test_ticks_order_the_bounds_into_the_shown_and_the_hidden_field(self):
         self.pause()
-        self.type_into("Text2(0)", "900")
+        self.type_into("LowerBound", "900")
         self.tick()
-        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "900"))
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("500", "900"))
         self.assertTrue(0 <= int(self.rows()[-1]) < 500)
         self.click_option(2)
-        self.assertEqual(self.element("Text2(1)").get_attribute("value"), "900")
+        self.assertEqual(self.element("UpperBound").get_attribute("value"), "900")
         for _ in range(7):
             self.tick()
         self.assertTrue(all(500 <= int(row) < 900 for row in self.rows()), self.rows())
@@ -322,28 +326,28 @@ class PageBehaviour(PageCase):
     def test_typing_stops_at_the_limit_but_written_texts_stay_whole(self):
         self.pause()
         self.click_option(2)
-        self.type_into("Text2(0)", "1234")
-        self.assertEqual(self.text("Text2(0)"), "123")
-        self.type_into("Text2(1)", "12345")
-        self.assertEqual(self.text("Text2(1)"), "1234")
+        self.type_into("LowerBound", "1234")
+        self.assertEqual(self.text("LowerBound"), "123")
+        self.type_into("UpperBound", "12345")
+        self.assertEqual(self.text("UpperBound"), "1234")
 
-        self.type_into("Text2(0)", "1e9")
-        self.type_into("Text2(1)", "500")
+        self.type_into("LowerBound", "1e9")
+        self.type_into("UpperBound", "500")
         self.tick()
-        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "1000000000"))
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("500", "1000000000"))
         def paste(text):
-            self.js("var f = document.getElementById('Text2(1)'); f.focus(); f.select();")
+            self.js("var f = document.getElementById('UpperBound'); f.focus(); f.select();")
             self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
         paste("1234567890")
-        self.assertEqual(self.text("Text2(1)"), "1000000000", "a paste is held to the limit whatever the field held")
-        field = self.element("Text2(1)")
+        self.assertEqual(self.text("UpperBound"), "1000000000", "a paste is held to the limit whatever the field held")
+        field = self.element("UpperBound")
         field.send_keys(Keys.END, "7")
-        self.assertEqual(self.text("Text2(1)"), "1000000000")
+        self.assertEqual(self.text("UpperBound"), "1000000000")
         field.send_keys(Keys.BACKSPACE)
-        self.assertEqual(self.text("Text2(1)"), "100000000", "a written text can be shortened")
+        self.assertEqual(self.text("UpperBound"), "100000000", "a written text can be shortened")
         paste("77")
-        self.assertEqual(self.text("Text2(1)"), "77")
+        self.assertEqual(self.text("UpperBound"), "77")
 
     def test_a_bound_typed_slowly_stays_as_typed_until_the_editing_ends(self):
         """Real keys, with pauses in which the running timer ticks, as a slow typist meets it."""
@@ -355,16 +359,16 @@ class PageBehaviour(PageCase):
                 (2, True, ["2", ",", "5"], ("50", "2,5"), ("2,5", "50"))):
             self.open_in(self.driver)
             self.click_option(kind)
-            typing = ActionChains(self.driver).click(self.element("Text2(1)"))
+            typing = ActionChains(self.driver).click(self.element("UpperBound"))
             if replace:
                 typing.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(Keys.BACKSPACE)
             for key in keys:
                 typing.pause(between_keys).send_keys(key)
             typing.pause(between_keys).perform()
-            self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), while_typing, keys)
+            self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), while_typing, keys)
             self.assertNotEqual(self.rows()[-1], " ", "the numbers rolled on while the pupil typed")
             ActionChains(self.driver).send_keys(Keys.TAB).pause(between_keys).perform()
-            self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), after_tab, keys)
+            self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), after_tab, keys)
 
     def test_a_row_that_does_not_fit_is_drawn_smaller_never_cut(self):
         self.pause()
@@ -372,37 +376,37 @@ class PageBehaviour(PageCase):
         # 10 on the upper side of 2e9.
         for kind, lower, upper, digits in ((1, "5e8", "9e8", 9), (3, "50", "2e9", 10)):
             self.click_option(kind)
-            self.js(TYPE_INTO + "typeInto(document.getElementById('Text2(0)'), arguments[0]);"
-                    "typeInto(document.getElementById('Text2(1)'), arguments[1]);", lower, upper)
+            self.js(TYPE_INTO + "typeInto(document.getElementById('LowerBound'), arguments[0]);"
+                    "typeInto(document.getElementById('UpperBound'), arguments[1]);", lower, upper)
             for _ in range(50):
                 self.tick()
                 if any(len(row) == digits for row in self.rows()):
                     break
             self.assertTrue(any(len(row) == digits for row in self.rows()), self.rows())
-            cut = self.js("""return [...document.querySelectorAll('#List1 li')]
+            cut = self.js("""return [...document.querySelectorAll('#NumbersList li')]
                                  .filter(row => row.scrollWidth > row.clientWidth).map(row => row.textContent)""")
             self.assertEqual(cut, [], (kind, lower, upper, self.rows()))
 
     def test_a_paste_loses_line_breaks_blanks_and_invisible_marks(self):
         self.pause()
         for pasted, taken in ((" 120 ", "120"), ("\u200e50", "50"), ("7\r\n", "7"), ("\u200e", "")):
-            self.js("var f = document.getElementById('Text2(0)'); f.focus(); f.select();")
+            self.js("var f = document.getElementById('LowerBound'); f.focus(); f.select();")
             self.driver.execute_cdp_cmd("Input.insertText", {"text": pasted})
-            self.assertEqual(self.text("Text2(0)"), taken, repr(pasted))
+            self.assertEqual(self.text("LowerBound"), taken, repr(pasted))
 
     def test_a_failed_tick_is_shown_and_clears_once_the_input_is_mended(self):
         self.pause()
         paused = self.rows()  # a loaded machine may have drawn before the pause
-        self.type_into("Text2(0)", "")
+        self.type_into("LowerBound", "")
         self.tick()
         self.assertEqual(self.failure(), "Границата трябва да е поне 1.")
         self.assertEqual(self.rows(), paused, "a failed draw leaves the list as it was")
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('FailureLine')).color"),
                          "rgb(160, 0, 0)")
-        marks = "return ['Text2(0)', 'Text2(1)'].map(n => [document.getElementById(n).getAttribute('aria-invalid'), " \
+        marks = "return ['LowerBound', 'UpperBound'].map(n => [document.getElementById(n).getAttribute('aria-invalid'), " \
                 "document.getElementById(n).getAttribute('aria-describedby')])"
         self.assertEqual(self.js(marks), [["true", "FailureLine"], [None, None]], "the field shown is marked wrong")
-        self.type_into("Text2(0)", "50")
+        self.type_into("LowerBound", "50")
         self.tick()
         self.assertEqual(self.failure(), "")
         self.assertNotEqual(self.rows()[-1], " ")
@@ -414,21 +418,21 @@ class PageBehaviour(PageCase):
         self.click_option(1)
         time.sleep(1.1)
         self.assertEqual(self.rows(), paused, "pausing and choosing leave the list alone")
-        self.element("Command1(0)").click()
+        self.element("ShowNumbersButton").click()
         WebDriverWait(self.driver, 3).until(lambda driver: self.rows() != paused)
         self.assertTrue(50 <= int(self.rows()[-1]) < 250, "the first tick after resuming draws the kind chosen")
 
     def test_the_task_statement_is_locked_and_the_quotation_hidden(self):
-        statement = self.text("Text1(0)")
+        statement = self.text("TaskStatement")
         lines = statement.split("\n")
         self.assertEqual(len(lines), 11)
         self.assertTrue(lines[0].startswith("Всеки алгоритъм за изчисление работи с данни"))
         self.assertIn("интервал -  т.е.", lines[0])
         self.assertEqual(lines[-2], "Автоматично се генерират псевдослучайни числа, чийто стойности са в избрания числов интервал.")
-        self.element("Text1(0)").send_keys("abc", Keys.DELETE, Keys.BACKSPACE)
-        self.assertEqual(self.text("Text1(0)"), statement)
-        self.assertFalse(self.shown("Text1(1)"))
-        self.assertTrue(self.text("Text1(1)").startswith("Неприятното в това да си първият"))
+        self.element("TaskStatement").send_keys("abc", Keys.DELETE, Keys.BACKSPACE)
+        self.assertEqual(self.text("TaskStatement"), statement)
+        self.assertFalse(self.shown("Quotation"))
+        self.assertTrue(self.text("Quotation").startswith("Неприятното в това да си първият"))
 
 
 class PageAudits(PageCase):
@@ -447,7 +451,7 @@ class PageAudits(PageCase):
         for code in ["bg"] + catalogue_check.codes(PO):
             self.open_in(self.driver, "?lang=" + code)
             self.assertEqual(self.violations(), [], code)
-            title = catalogue_check.translation(PO, code, "Label1(0)", "Ворналит")
+            title = catalogue_check.translation(PO, code, "Title", "Ворналит")
             self.assertEqual(self.js("return document.querySelector('main').id"), "MainForm")
             self.assertEqual(self.js("return document.querySelector('main').getAttribute('aria-label')"),
                              self.js("return document.title.slice(document.title.indexOf(' ') + 1)"),
@@ -626,11 +630,11 @@ class PageOnDevices(PageCase):
             self.emulate(browser, 1024, 768, touch=True)  # a tablet, which the window fills
             self.open_in(browser)
             before = scale()
-            browser.find_element(By.ID, "Text2(0)").click()
+            browser.find_element(By.ID, "LowerBound").click()
             self.emulate(browser, 1024, 400, touch=True)  # the keyboard comes up
             time.sleep(0.3)
             self.assertAlmostEqual(scale(), before, delta=0.001)
-            self.assertEqual(browser.execute_script("return document.activeElement.id"), "Text2(0)")
+            self.assertEqual(browser.execute_script("return document.activeElement.id"), "LowerBound")
             browser.execute_script("document.activeElement.blur()")
             self.emulate(browser, 1024, 500, touch=True)  # a resize with no field typed in fits anew
             WebDriverWait(browser, 3).until(lambda driver: scale() < before)
@@ -658,13 +662,13 @@ class PageOnDevices(PageCase):
                 self.open_in(browser, "?paused=1&kind=outside")
                 browser.execute_script("for (var tick = 0; tick < 9; ++tick) _vornalit_tick();")
                 cut = browser.execute_script("""
-                    return [...document.querySelectorAll(arguments[0] + ', #FailureLine, #List1 li')]
+                    return [...document.querySelectorAll(arguments[0] + ', #FailureLine, #NumbersList li')]
                         .filter(e => e.getClientRects().length
                                      && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))
                         .map(e => (e.id || e.parentElement.id) + ' ' + e.textContent);""", self.CAPTIONED)
                 self.assertEqual(cut, [], fonts)
-                rows = browser.execute_script("""var list = document.getElementById('List1').getBoundingClientRect();
-                    return [...document.querySelectorAll('#List1 li')].map(
+                rows = browser.execute_script("""var list = document.getElementById('NumbersList').getBoundingClientRect();
+                    return [...document.querySelectorAll('#NumbersList li')].map(
                         row => [row.textContent, row.getBoundingClientRect().bottom <= list.bottom + 0.5]);""")
                 self.assertEqual(len(rows), 7)
                 self.assertEqual([shown for _, shown in rows], [True] * 7, (fonts, "all seven rows, the newest last"))
@@ -687,10 +691,10 @@ class PageOnDevices(PageCase):
                 added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                 {"source": self.TEXT_SPACING}) if spacing else None
                 self.open_in(browser, "?lang=" + code)
-                browser.execute_script(TYPE_INTO + "document.getElementById('Command1(1)').click();"
-                                       "document.getElementById('Option1(3)').firstChild.click();"
-                                       "typeInto(document.getElementById('Text2(0)'), '');"
-                                       "typeInto(document.getElementById('Text2(1)'), '');"
+                browser.execute_script(TYPE_INTO + "document.getElementById('PauseButton').click();"
+                                       "document.getElementById('OutsideOption').firstChild.click();"
+                                       "typeInto(document.getElementById('LowerBound'), '');"
+                                       "typeInto(document.getElementById('UpperBound'), '');"
                                        "_vornalit_tick();")
                 self.assertEqual(browser.find_element(By.ID, "FailureLine").text, message)
                 overflowing = browser.execute_script("""
@@ -713,8 +717,8 @@ class PageOnDevices(PageCase):
             self.open_in(self.driver, "?lang=%s&paused=1" % code)
             for kind in range(4):
                 self.click_option(kind)
-                self.js(TYPE_INTO + "typeInto(document.getElementById('Text2(0)'), '');"
-                        "typeInto(document.getElementById('Text2(1)'), ''); _vornalit_tick();")
+                self.js(TYPE_INTO + "typeInto(document.getElementById('LowerBound'), '');"
+                        "typeInto(document.getElementById('UpperBound'), ''); _vornalit_tick();")
                 shrunk = self.js("""
                     var normal = parseFloat(getComputedStyle(document.getElementById('MainForm')).fontSize);
                     return [...document.querySelectorAll(arguments[0] + ', #FailureLine')]
@@ -732,28 +736,28 @@ class PageOnDevices(PageCase):
 
     def test_undo_after_a_write_back_never_splices_texts(self):
         self.pause()
-        field = self.element("Text2(0)")
+        field = self.element("LowerBound")
         field.click()
         field.send_keys(Keys.END, Keys.BACKSPACE, Keys.BACKSPACE, "900", Keys.ENTER)
         self.tick()
-        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("500", "900"))
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("500", "900"))
         keys = ActionChains(self.driver)
         for _ in range(2):
             keys.key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
-        self.assertEqual(self.text("Text2(0)"), "500", "undo after the write-back does nothing")
+        self.assertEqual(self.text("LowerBound"), "500", "undo after the write-back does nothing")
         for _ in range(2):
             keys.key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
-        self.assertEqual(self.text("Text2(0)"), "500")
+        self.assertEqual(self.text("LowerBound"), "500")
         # The pupil's own edits after it undo and redo as ever.
         field.send_keys(Keys.BACKSPACE, "7")
         keys.key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
-        self.assertLessEqual(len(self.text("Text2(0)")), 3)
-        self.assertTrue("500".startswith(self.text("Text2(0)")) or self.text("Text2(0)") == "507", self.text("Text2(0)"))
+        self.assertLessEqual(len(self.text("LowerBound")), 3)
+        self.assertTrue("500".startswith(self.text("LowerBound")) or self.text("LowerBound") == "507", self.text("LowerBound"))
 
     def test_an_input_method_is_held_to_the_typing_limit(self):
         self.pause()
         self.click_option(2)
-        for name, composed, limit in (("Text2(0)", "123456", 3), ("Text2(1)", "9876543", 4)):
+        for name, composed, limit in (("LowerBound", "123456", 3), ("UpperBound", "9876543", 4)):
             self.js("var f = document.getElementById(arguments[0]); f.focus(); f.select();", name)
             self.driver.execute_cdp_cmd("Input.imeSetComposition", {"text": composed, "selectionStart": len(composed),
                                                                     "selectionEnd": len(composed)})
@@ -766,8 +770,8 @@ class PageOnDevices(PageCase):
     def assert_prints_one_clean_page(self, browser, state):
         """On A4 and Letter, upright and across: one page, the window, and below it the whole
         statement, whose box and focus ring the window leaves out."""
-        statement = browser.find_element(By.ID, "Text1(0)").get_attribute("value")
-        browser.execute_script("document.getElementById('Text1(0)').focus()")
+        statement = browser.find_element(By.ID, "TaskStatement").get_attribute("value")
+        browser.execute_script("document.getElementById('TaskStatement').focus()")
         for (paper, (width, height)), landscape in ((paper, landscape) for paper in self.PAPERS.items()
                                                     for landscape in (False, True)):
             name = "%s, %s%s" % (state, paper, " landscape" if landscape else "")
@@ -799,7 +803,7 @@ class PageOnDevices(PageCase):
         self.js("document.activeElement.blur()")
         unfocused = self.printed_picture("unfocused")
         ActionChains(self.driver).send_keys(Keys.TAB).send_keys(Keys.TAB).perform()
-        self.assertEqual(self.focused(), "Text2(0)")
+        self.assertEqual(self.focused(), "LowerBound")
         compared = subprocess.run(["compare", "-metric", "AE", unfocused, self.printed_picture("focused"), "null:"],
                                   capture_output=True, text=True)
         self.assertEqual(compared.stderr.split()[0], "0", "pixels that differ with a control focused")
@@ -823,9 +827,9 @@ class PageOnDevices(PageCase):
 
     def test_the_focus_ring_stands_out_on_every_colour_it_sits_on(self):
         self.pause()
-        self.js("document.getElementById('Text1(0)').focus()")
+        self.js("document.getElementById('TaskStatement').focus()")
         keys = ActionChains(self.driver)
-        for expected in ("Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)"):
+        for expected in ("BelowOption", "LowerBound", "NumbersList", "ShowNumbersButton", "PauseButton"):
             keys.send_keys(Keys.TAB).perform()
             self.assertEqual(self.focused(), expected)
             ring, behind, own = self.js("""var e = document.activeElement, s = getComputedStyle(e);
@@ -846,7 +850,7 @@ class PageLanguages(PageCase):
     # Every text of the page that a reader sees or assistive technology reads, but the chooser's
     # name of each language in itself.
     TEXTS = """return [document.title, document.getElementById('MainForm').innerText,
-        document.getElementById('Text1(0)').value, document.getElementById('Text1(1)').value,
+        document.getElementById('TaskStatement').value, document.getElementById('Quotation').value,
         ...[...document.querySelectorAll('[aria-label], [aria-description]')].map(
             e => (e.getAttribute('aria-label') || '') + ' ' + (e.getAttribute('aria-description') || '')),
         document.getElementById('FullScreen').textContent, document.getElementById('LanguageLabel').textContent,
@@ -879,12 +883,12 @@ class PageLanguages(PageCase):
         self.assert_english(self.driver)
         self.pause()
         self.click_option(2)
-        self.type_into("Text2(0)", "7,5")
-        self.type_into("Text2(1)", "2")
+        self.type_into("LowerBound", "7,5")
+        self.type_into("UpperBound", "2")
         self.tick()
-        self.assertEqual([self.text("Text2(0)"), self.text("Text2(1)")], ["2", "7.5"])
-        self.type_into("Text2(0)", "0")
-        self.type_into("Text2(1)", "0")
+        self.assertEqual([self.text("LowerBound"), self.text("UpperBound")], ["2", "7.5"])
+        self.type_into("LowerBound", "0")
+        self.type_into("UpperBound", "0")
         self.tick()
         self.assertEqual(self.failure(), "The bounds differ by less than 1.")
         self.driver.get_log("browser")
@@ -892,7 +896,7 @@ class PageLanguages(PageCase):
         for unknown, quoted in (("?lang=qaa", '\\"qaa\\"'), ("?lang=", '\\"\\"'), ("?lang=%3Cb%3E", '\\"\\u003Cb>\\"')):
             self.open_in(self.driver, unknown)
             self.assertEqual(self.js("return document.documentElement.lang"), "bg", unknown)
-            self.assertEqual(self.element("Frame1").get_attribute("aria-label"), "Вид интервал")
+            self.assertEqual(self.element("KindFrame").get_attribute("aria-label"), "Вид интервал")
             lines = [entry["message"] for entry in self.driver.get_log("browser")]
             self.assertEqual(len(lines), 1, lines)
             self.assertIn("Vornalit: няма каталог за езика " + quoted, lines[0])
@@ -927,28 +931,28 @@ class PageLanguages(PageCase):
         names = [entry.split(" ", 1)[1] for entry in entries[1:]]
         self.assertEqual(names, self.js("return arguments[0].slice().sort((a, b) => a.localeCompare(b))", names))
         self.click_option(3)
-        self.type_into("Text2(0)", "")
-        self.type_into("Text2(1)", "")
+        self.type_into("LowerBound", "")
+        self.type_into("UpperBound", "")
         self.tick()
-        before = [self.rows(), self.text("Text2(0)"), self.text("Text2(1)")]
+        before = [self.rows(), self.text("LowerBound"), self.text("UpperBound")]
         self.assertEqual(self.failure(), "Двете граници трябва да са поне 1.")
         self.js("arguments[0].value = 'en'; arguments[0].dispatchEvent(new Event('change'))", chooser)
         self.assert_english(self.driver)
-        self.assertEqual(self.element("Option1(3)").text, "Outside bounds")
-        self.assertEqual(self.element("Label1(1)").text, "Lower bound")
+        self.assertEqual(self.element("OutsideOption").text, "Outside bounds")
+        self.assertEqual(self.element("LowerBoundLabel").text, "Lower bound")
         self.assertEqual(self.failure(), "Both bounds must be at least 1.")
-        self.assertTrue(self.js("return document.querySelector('#Option1\\\\(3\\\\) input').checked"))
-        self.assertEqual([self.rows(), self.text("Text2(0)"), self.text("Text2(1)")], before)
-        self.type_into("Text2(0)", "20")
-        self.type_into("Text2(1)", "500")
+        self.assertTrue(self.js("return document.querySelector('#OutsideOption input').checked"))
+        self.assertEqual([self.rows(), self.text("LowerBound"), self.text("UpperBound")], before)
+        self.type_into("LowerBound", "20")
+        self.type_into("UpperBound", "500")
         WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != before[0][-1])  # still drawing
         self.js("arguments[0].value = 'bg'; arguments[0].dispatchEvent(new Event('change'))", chooser)
         self.assertEqual(self.js("return document.documentElement.lang"), "bg")
-        self.assertEqual(self.element("Option1(3)").text, "Извън граници")
+        self.assertEqual(self.element("OutsideOption").text, "Извън граници")
         self.assertEqual(self.driver.title, "www.vornalit.bg" + CAPTION)
 
     def test_the_chooser_comes_after_the_window_in_the_tab_order_and_fits_a_phone(self):
-        self.element("Command1(1)").click()
+        self.element("PauseButton").click()
         keys = ActionChains(self.driver)
         focused = []
         for _ in range(4):
@@ -976,7 +980,7 @@ class PagePresets(PageCase):
     KINDS = ["below", "above", "between", "outside"]
 
     def checked_kind(self):
-        return self.js("return [...document.querySelectorAll('#Frame1 input')].findIndex(radio => radio.checked)")
+        return self.js("return [...document.querySelectorAll('#KindFrame input')].findIndex(radio => radio.checked)")
 
     def warnings(self):
         return [entry["message"] for entry in self.driver.get_log("browser")]
@@ -986,7 +990,7 @@ class PagePresets(PageCase):
             name = "lower" if self.KINDS.index(kind) >= 2 else "bound"
             self.open_in(self.driver, "?kind=%s&%s=%s&upper=%s&seed=%s&paused=1" % (kind, name, first, second, seed))
             self.assertEqual(self.checked_kind(), self.KINDS.index(kind))
-            self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), (first, second))
+            self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), (first, second))
             time.sleep(1.1)
             self.assertEqual(self.rows(), [" "] * 7, "a paused start draws nothing")
             drawn = []
@@ -1007,21 +1011,21 @@ class PagePresets(PageCase):
             self.assertTrue(all("остава стойността по подразбиране" in line for line in logged), logged)
             self.assertNotIn("SEVERE", " ".join(logged))
             self.assertEqual(self.checked_kind(), 0, query)
-            self.assertIn(self.text("Text2(0)"), ("50", ""), query)
-            self.assertIn(self.text("Text2(1)"), ("500", "7"), query)
+            self.assertIn(self.text("LowerBound"), ("50", ""), query)
+            self.assertIn(self.text("UpperBound"), ("500", "7"), query)
             self.assertEqual(self.js("return document.querySelectorAll('img[src=x]').length"), 0)
 
     def test_without_presets_nothing_changes_and_the_address_stays(self):
         self.assertEqual(self.checked_kind(), 0)
-        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("50", "500"))
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("50", "500"))
         WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != " ")
         self.assertEqual(self.js("return location.search"), "")
 
     def test_the_address_follows_the_window_and_a_reload_keeps_it(self):
         self.open_in(self.driver, "?seed=7")
         self.click_option(2)
-        self.type_into("Text2(0)", "10")
-        self.type_into("Text2(1)", "20")
+        self.type_into("LowerBound", "10")
+        self.type_into("UpperBound", "20")
         self.pause()
         address = lambda: self.js("return location.search")
         WebDriverWait(self.driver, 3).until(
@@ -1032,7 +1036,7 @@ class PagePresets(PageCase):
         WebDriverWait(self.driver, 3).until(lambda driver: address().endswith("&lang=en"), address())
         self.driver.refresh()
         WebDriverWait(self.driver, 10).until(lambda driver: self.checked_kind() == 2)
-        self.assertEqual((self.text("Text2(0)"), self.text("Text2(1)")), ("10", "20"))
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("10", "20"))
         self.assertEqual(self.js("return document.documentElement.lang"), "en")
         time.sleep(1.1)
         self.assertEqual(self.rows(), [" "] * 7, "still paused")
@@ -1048,19 +1052,19 @@ class PageSoak(PageCase):
                          'e5', '999', '7', '1E+', '-0', ',', '1000000000', 'Ворналит'];
             var seed = 5;
             function pick(count) { seed = seed * 48271 % 2147483647; return seed % count; }
-            var list = document.getElementById('List1'), line = document.getElementById('FailureLine');
+            var list = document.getElementById('NumbersList'), line = document.getElementById('FailureLine');
             var kind = 0, atFailure = null, draws = 0, failures = 0, faults = [];
             function input() {
-                return [kind, document.getElementById('Text2(0)').value, document.getElementById('Text2(1)').value].join('|');
+                return [kind, document.getElementById('LowerBound').value, document.getElementById('UpperBound').value].join('|');
             }
             var heapBefore = _malloc(64);
             for (var step = 0; step < 20000; ++step) {
                 var action = pick(4);
                 if (action === 0) {
                     kind = pick(4);
-                    document.querySelector('#Option1\\\\(' + kind + '\\\\) input').click();
+                    document.querySelectorAll('#KindFrame input')[kind].click();
                 } else if (action === 1) {
-                    typeInto(document.getElementById('Text2(' + pick(2) + ')'), texts[pick(texts.length)]);
+                    typeInto(document.getElementById(['LowerBound', 'UpperBound'][pick(2)]), texts[pick(texts.length)]);
                 } else {
                     var newest = list.lastElementChild;
                     var sameInput = line.textContent !== '' && input() === atFailure;
@@ -1121,7 +1125,7 @@ def foot_of_the_statement(browser):
     # The whole view's picture, cut to the box: WebKit's driver takes no picture of one element.
     shot = os.path.join(OUTPUT, "statement.png")
     browser.save_screenshot(shot)
-    left, top, width, height = browser.execute_script("""var box = document.getElementById('Text1(0)').getBoundingClientRect();
+    left, top, width, height = browser.execute_script("""var box = document.getElementById('TaskStatement').getBoundingClientRect();
         return [box.left, box.top, box.width, box.height].map(value => Math.round(value * devicePixelRatio));""")
     return float(subprocess.run(["convert", shot, "-crop", "%dx4+%d+%d" % (width - 40, left + 10, top + height - 8),
                                  "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"], capture_output=True,

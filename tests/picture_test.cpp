@@ -1,4 +1,5 @@
 #include "ui/interval_pictures.h"
+#include "form/window_description.h"
 #include "ui/main_form.h"
 
 #include <QImage>
@@ -37,7 +38,7 @@ struct Diagram {
     std::vector<Word> words;
 };
 
-const Diagram kDiagrams[] = {
+const Diagram kExpectedDiagrams[] = {
     {85, 9, 266, {{126, 40, 30, -1}}, {{68, 85}}},
     {73, 11, 268, {{102, 28, 216, +1}}, {{127, 144}}},
     {76, 20, 277, {{111, 31, 263, +1}, {190, 21, 48, -1}}, {{143, 160}}},
@@ -91,7 +92,7 @@ TEST(IntervalPictures, FollowTheTableOfElements)
     const std::array<QPixmap, 4> pictures = renderIntervalPictures(1.0);
     for (int kind = 0; kind < 4; ++kind) {
         SCOPED_TRACE(kind);
-        const Diagram& diagram = kDiagrams[kind];
+        const Diagram& diagram = kExpectedDiagrams[kind];
         const Picture picture(pictures[static_cast<std::size_t>(kind)].toImage());
         ASSERT_EQ(picture.image().size(), QSize(300, 100));
 
@@ -155,13 +156,13 @@ TEST(IntervalPictures, EachKindShowsItsOwnDiagram)
 {
     MainForm form;
     std::set<qint64> shown;
-    const auto picture1 = [&form] { return form.findChild<QLabel*>("Picture1")->pixmap().cacheKey(); };
+    const auto picture1 = [&form] { return form.findChild<QLabel*>("Picture")->pixmap().cacheKey(); };
     const auto held = [&form](int kind) {
-        return form.findChild<QLabel*>(QStringLiteral("Picture2(%1)").arg(kind))->pixmap().cacheKey();
+        return form.findChild<QLabel*>(QString::fromUtf8(kDiagrams.at(static_cast<std::size_t>(kind)).data()))->pixmap().cacheKey();
     };
     EXPECT_EQ(picture1(), held(0));
     for (int kind : {0, 1, 2, 3, 2}) {
-        QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Option1(%1)").arg(kind)), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QWidget*>(QString::fromUtf8(kKindOptions.at(static_cast<std::size_t>(kind)).data())), Qt::LeftButton);
         EXPECT_EQ(picture1(), held(kind));
         shown.insert(picture1());
     }

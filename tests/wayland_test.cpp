@@ -90,10 +90,10 @@ TEST_F(WindowOnWayland, ZoomsWithinTheScreenAndShowsFullScreenWithoutBlack)
         return std::abs(shown.red() - meant.red()) + std::abs(shown.green() - meant.green()) +
                    std::abs(shown.blue() - meant.blue()) <= 12;
     };
-    EXPECT_TRUE(near(at("Label1(0)", 5, 5), kTitleColour));
-    EXPECT_TRUE(near(at("Label1(1)", 5, 5), kTitleColour));
-    EXPECT_TRUE(near(at("Frame1", 10, 60), kWindowColour));
-    EXPECT_TRUE(near(at("Picture1", 10, 10), Qt::white));
+    EXPECT_TRUE(near(at("Title", 5, 5), kTitleColour));
+    EXPECT_TRUE(near(at("LowerBoundLabel", 5, 5), kTitleColour));
+    EXPECT_TRUE(near(at("KindFrame", 10, 60), kWindowColour));
+    EXPECT_TRUE(near(at("Picture", 10, 10), Qt::white));
 
     form.fitting().toggleFullScreen();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));

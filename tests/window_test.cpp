@@ -49,8 +49,8 @@ protected:
         return found;
     }
 
-    QLineEdit* field(int index) { return control<QLineEdit>(index == 0 ? "Text2(0)" : "Text2(1)"); }
-    QListWidget* list() { return control<QListWidget>("List1"); }
+    QLineEdit* field(int index) { return control<QLineEdit>(index == 0 ? "LowerBound" : "UpperBound"); }
+    QListWidget* list() { return control<QListWidget>("NumbersList"); }
     QLabel* failureLine() { return control<QLabel>("FailureLine"); }
 
     QStringList rows()
@@ -72,7 +72,7 @@ protected:
 
     void clickOption(int index)
     {
-        QTest::mouseClick(control<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index))), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(kKindOptions.at(static_cast<std::size_t>(index)).data()), Qt::LeftButton);
     }
 
     // Stops the window's own ticks, for tests that run the ticks themselves or look at the list.
@@ -116,37 +116,37 @@ TEST_F(WindowTest, OpensAsTheWindowDescriptionHasIt)
         bool visible;
     };
     const Placement placements[] = {
-        {"Label1(0)", twips(600, 0, 5895, 375), true},       {"Label1(1)", twips(1320, 3600, 1815, 375), true},
-        {"Text2(0)", twips(3120, 3600, 615, 405), true},     {"Text2(1)", twips(4200, 3600, 615, 405), false},
-        {"Label1(2)", twips(4800, 3600, 1815, 375), false},  {"Frame1", twips(240, 360, 2295, 1575), true},
-        {"Option1(0)", twips(120, 300, 2055, 300), true},    {"Option1(3)", twips(120, 1200, 2055, 300), true},
-        {"Command1(0)", twips(3000, 600, 1815, 375), true},  {"Command1(1)", twips(4920, 1080, 1815, 375), true},
-        {"List1", twips(240, 2040, 975, 2055), true},        {"Picture1", twips(1680, 2040, 4815, 1575), true},
-        {"Picture2(0)", twips(5520, 1680, 975, 735), false}, {"Picture2(3)", twips(5880, 2040, 975, 735), false},
-        {"Text1(0)", twips(120, 4200, 6975, 2055), true},    {"Text1(1)", twips(600, 4680, 6735, 1815), false},
+        {"Title", twips(600, 0, 5895, 375), true},       {"LowerBoundLabel", twips(1320, 3600, 1815, 375), true},
+        {"LowerBound", twips(3120, 3600, 615, 405), true},     {"UpperBound", twips(4200, 3600, 615, 405), false},
+        {"UpperBoundLabel", twips(4800, 3600, 1815, 375), false},  {"KindFrame", twips(240, 360, 2295, 1575), true},
+        {"BelowOption", twips(120, 300, 2055, 300), true},    {"OutsideOption", twips(120, 1200, 2055, 300), true},
+        {"ShowNumbersButton", twips(3000, 600, 1815, 375), true},  {"PauseButton", twips(4920, 1080, 1815, 375), true},
+        {"NumbersList", twips(240, 2040, 975, 2055), true},        {"Picture", twips(1680, 2040, 4815, 1575), true},
+        {"BelowDiagram", twips(5520, 1680, 975, 735), false}, {"OutsideDiagram", twips(5880, 2040, 975, 735), false},
+        {"TaskStatement", twips(120, 4200, 6975, 2055), true},    {"Quotation", twips(600, 4680, 6735, 1815), false},
     };
     for (const Placement& placement : placements) {
         QWidget* widget = control(placement.name);
         EXPECT_EQ(widget->geometry(), placement.area) << placement.name;
         EXPECT_EQ(widget->isVisibleTo(&form), placement.visible) << placement.name;
     }
-    EXPECT_EQ(control<QLabel>("Label1(0)")->text(), "Ворналит");
-    EXPECT_EQ(control<QLabel>("Label1(0)")->palette().color(QPalette::Window), QColor(255, 192, 128));
-    EXPECT_EQ(control<QRadioButton>("Option1(2)")->text(), "Между граници");
-    EXPECT_EQ(control<QRadioButton>("Option1(2)")->palette().color(QPalette::Button), QColor(128, 128, 255));
-    EXPECT_EQ(control<QGroupBox>("Frame1")->title(), "Вид интервал");
-    EXPECT_EQ(control<QPushButton>("Command1(0)")->text(), "Изведи числа");
-    EXPECT_EQ(control<QPushButton>("Command1(1)")->text(), "Пауза");
+    EXPECT_EQ(control<QLabel>("Title")->text(), "Ворналит");
+    EXPECT_EQ(control<QLabel>("Title")->palette().color(QPalette::Window), QColor(255, 192, 128));
+    EXPECT_EQ(control<QRadioButton>("BetweenOption")->text(), "Между граници");
+    EXPECT_EQ(control<QRadioButton>("BetweenOption")->palette().color(QPalette::Button), QColor(128, 128, 255));
+    EXPECT_EQ(control<QGroupBox>("KindFrame")->title(), "Вид интервал");
+    EXPECT_EQ(control<QPushButton>("ShowNumbersButton")->text(), "Изведи числа");
+    EXPECT_EQ(control<QPushButton>("PauseButton")->text(), "Пауза");
 }
 
 TEST_F(WindowTest, StartsWithTheFirstKindChosenAndDrawing)
 {
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindBelow);
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(control<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(index)))->isChecked(), index == 0);
+        EXPECT_EQ(control<QRadioButton>(kKindOptions.at(static_cast<std::size_t>(index)).data())->isChecked(), index == 0);
     }
-    EXPECT_EQ(control<QLabel>("Label1(1)")->text(), "граница");
-    EXPECT_EQ(control<QLabel>("Label1(2)")->text(), "Горна граница");
+    EXPECT_EQ(control<QLabel>("LowerBoundLabel")->text(), "граница");
+    EXPECT_EQ(control<QLabel>("UpperBoundLabel")->text(), "Горна граница");
     EXPECT_EQ(field(0)->text(), "50");
     EXPECT_EQ(field(1)->text(), "500");
     EXPECT_EQ(rows(), QStringList(7, " "));
@@ -158,8 +158,8 @@ TEST_F(WindowTest, StartsWithTheFirstKindChosenAndDrawing)
 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.focusWidget(), control("Text1(0)"));
-    EXPECT_FALSE(control("Text1(1)")->isVisible());
+    EXPECT_EQ(form.focusWidget(), control("TaskStatement"));
+    EXPECT_FALSE(control("Quotation")->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return rows().last() != " "; }, 5000)) << "the timer draws without a button";
     EXPECT_EQ(rows().first(), " ");
 }
@@ -178,13 +178,13 @@ TEST_F(WindowTest, EachOptionSwitchesTheLabelsTheSecondFieldAndThePicture)
                                  Layout{1, "граница", false}, Layout{3, "Долна граница", true}}) {
         clickOption(layout.option);
         EXPECT_EQ(static_cast<int>(form.intervalKind()), layout.option);
-        EXPECT_EQ(control<QLabel>("Label1(1)")->text(), layout.lowerCaption);
+        EXPECT_EQ(control<QLabel>("LowerBoundLabel")->text(), layout.lowerCaption);
         EXPECT_EQ(field(1)->isVisibleTo(&form), layout.twoBounds);
-        EXPECT_EQ(control("Label1(2)")->isVisibleTo(&form), layout.twoBounds);
-        EXPECT_EQ(control<QLabel>("Label1(2)")->text(), "Горна граница");
+        EXPECT_EQ(control("UpperBoundLabel")->isVisibleTo(&form), layout.twoBounds);
+        EXPECT_EQ(control<QLabel>("UpperBoundLabel")->text(), "Горна граница");
         EXPECT_EQ(field(1)->text(), "500");
-        const QPixmap held = control<QLabel>(qPrintable(QStringLiteral("Picture2(%1)").arg(layout.option)))->pixmap();
-        EXPECT_EQ(control<QLabel>("Picture1")->pixmap().cacheKey(), held.cacheKey());
+        const QPixmap held = control<QLabel>(kDiagrams.at(static_cast<std::size_t>(layout.option)).data())->pixmap();
+        EXPECT_EQ(control<QLabel>("Picture")->pixmap().cacheKey(), held.cacheKey());
     }
     EXPECT_EQ(rows(), QStringList(7, " ")) << "choosing a kind draws nothing";
 }
@@ -202,34 +202,34 @@ TEST_F(WindowTest, WorksFromTheKeyboardInTheOrderOfTheTabIndexes)
         return names;
     };
     // Into the option group from either side lands on the chosen option, from the first moment.
-    control("Text2(0)")->setFocus();
-    QTest::keyClick(control("Text2(0)"), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option1(0)");
+    control("LowerBound")->setFocus();
+    QTest::keyClick(control("LowerBound"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "BelowOption");
 
-    control("Text1(0)")->setFocus();
-    EXPECT_EQ(tabbedThrough(), QStringList({"Option1(0)", "Text2(0)", "List1", "Command1(0)", "Command1(1)",
-                                            "Text1(0)", "Option1(0)"}));
+    control("TaskStatement")->setFocus();
+    EXPECT_EQ(tabbedThrough(), QStringList({"BelowOption", "LowerBound", "NumbersList", "ShowNumbersButton", "PauseButton",
+                                            "TaskStatement", "BelowOption"}));
 
     // The arrows move through the options and choose them.
-    QTest::keyClick(control("Option1(0)"), Qt::Key_Down);
+    QTest::keyClick(control("BelowOption"), Qt::Key_Down);
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindAbove);
-    QTest::keyClick(control("Option1(1)"), Qt::Key_Down);
+    QTest::keyClick(control("AboveOption"), Qt::Key_Down);
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindBetween);
-    EXPECT_EQ(tabbedThrough(), QStringList({"Text2(0)", "Text2(1)", "List1", "Command1(0)", "Command1(1)",
-                                            "Text1(0)", "Option1(2)"}));
+    EXPECT_EQ(tabbedThrough(), QStringList({"LowerBound", "UpperBound", "NumbersList", "ShowNumbersButton", "PauseButton",
+                                            "TaskStatement", "BetweenOption"}));
 }
 
 TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
 {
     auto* timer = form.findChild<QTimer*>();
-    QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
+    QTest::mouseClick(control("PauseButton"), Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
     const QStringList paused = rows();
-    QTest::mouseClick(control("Command1(1)"), Qt::LeftButton);
+    QTest::mouseClick(control("PauseButton"), Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
     clickOption(1);
     EXPECT_EQ(rows(), paused) << "pausing and choosing leave the list alone";
-    auto* start = control("Command1(0)");
+    auto* start = control("ShowNumbersButton");
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Space);
     EXPECT_TRUE(timer->isActive());
@@ -246,8 +246,8 @@ TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
     EXPECT_GE(rows().last().toInt(), 50) << "the first tick after resuming draws by the kind chosen while paused";
 
     for (const auto& [button, key, modifiers, running] :
-         {std::tuple{"Command1(1)", Qt::Key_Return, Qt::NoModifier, false},
-          std::tuple{"Command1(0)", Qt::Key_Enter, Qt::KeypadModifier, true}}) {
+         {std::tuple{"PauseButton", Qt::Key_Return, Qt::NoModifier, false},
+          std::tuple{"ShowNumbersButton", Qt::Key_Enter, Qt::KeypadModifier, true}}) {
         control(button)->setFocus();
         QTest::keyClick(control(button), key, modifiers);
         EXPECT_EQ(timer->isActive(), running) << button << " pressed with Enter";
@@ -258,7 +258,7 @@ TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
 {
     holdTicks();
     // With one bound shown, a greater first bound moves into the hidden field.
-    type("Text2(0)", "900");
+    type("LowerBound", "900");
     QTest::keyClick(field(0), Qt::Key_Return);  // done typing
     form.drawNextNumber();
     EXPECT_EQ(field(0)->text(), "500");
@@ -281,9 +281,9 @@ TEST_F(WindowTest, TicksWorkThroughTheFieldsAndTheList)
 
 TEST_F(WindowTest, TypingStopsAtTheLimitButWrittenTextsStayWhole)
 {
-    type("Text2(0)", "1234");
+    type("LowerBound", "1234");
     EXPECT_EQ(field(0)->text(), "123");
-    type("Text2(1)", "12345");
+    type("UpperBound", "12345");
     EXPECT_EQ(field(1)->text(), "1234");
 
     QGuiApplication::clipboard()->setText("98765");
@@ -367,7 +367,7 @@ TEST(WindowUnderADarkPalette, KeepsItsTextsReadableOnItsFixedBackgrounds)
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         EXPECT_TRUE(form.grab().save(QStringLiteral("window-dark.png")));
-        for (const char* name : {"Label1(0)", "Label1(1)", "Frame1", "Option1(0)", "Option1(3)"}) {
+        for (const char* name : {"Title", "LowerBoundLabel", "KindFrame", "BelowOption", "OutsideOption"}) {
             const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
             const QPalette& colours = control->palette();
             EXPECT_GE(contrast(colours.color(control->backgroundRole()), colours.color(control->foregroundRole())), 4.5)
@@ -379,7 +379,7 @@ TEST(WindowUnderADarkPalette, KeepsItsTextsReadableOnItsFixedBackgrounds)
         }
         // The buttons' faces come from style sheets: on each one's picture, its face is the
         // commonest colour and its caption the one that stands out most from it.
-        for (const char* name : {"Command1(0)", "Command1(1)"}) {
+        for (const char* name : {"ShowNumbersButton", "PauseButton"}) {
             const QImage image = form.findChild<QWidget*>(QString::fromLatin1(name))->grab().toImage();
             std::map<QRgb, int> counts;
             for (int y = 0; y < image.height(); ++y) {
@@ -410,7 +410,7 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
     MainForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("NumbersList"));
     ASSERT_NE(QFontInfo(list->font()).family(), QStringLiteral("Liberation Serif"));
     form.model().writeBound(0, "");
     form.drawNextNumber();  // the failure line's longest message
@@ -420,11 +420,11 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
         for (int row = 0; row < list->count(); ++row) {
             EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) << row << " at " << zoom;
         }
-        for (const char* name : {"Label1(0)", "Label1(1)", "Option1(2)", "Option1(3)", "Command1(0)", "FailureLine"}) {
+        for (const char* name : {"Title", "LowerBoundLabel", "BetweenOption", "OutsideOption", "ShowNumbersButton", "FailureLine"}) {
             const QWidget* captioned = form.findChild<QWidget*>(QString::fromLatin1(name));
             EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << name << " at " << zoom;
         }
-        const auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        const auto* frame = form.findChild<QGroupBox*>(QStringLiteral("KindFrame"));
         EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << zoom;
         form.fitting().zoomIn();
     }
@@ -432,7 +432,7 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
 
 TEST_F(WindowTest, TheTaskStatementIsLocked)
 {
-    auto* task = control<QPlainTextEdit>("Text1(0)");
+    auto* task = control<QPlainTextEdit>("TaskStatement");
     const QString statement = QString::fromUtf8(kTaskStatement.original).replace("\r\n", "\n");
     EXPECT_EQ(task->toPlainText(), statement);
     EXPECT_EQ(task->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -443,7 +443,7 @@ TEST_F(WindowTest, TheTaskStatementIsLocked)
     EXPECT_EQ(task->toPlainText(), statement);
     QTest::keyClick(task, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(task->textCursor().hasSelection());
-    EXPECT_EQ(control<QPlainTextEdit>("Text1(1)")->toPlainText(), QString::fromUtf8(kQuotation.original).replace("\r\n", "\n"));
+    EXPECT_EQ(control<QPlainTextEdit>("Quotation")->toPlainText(), QString::fromUtf8(kQuotation.original).replace("\r\n", "\n"));
 }
 
 TEST_F(WindowTest, ARowThatDoesNotFitIsDrawnSmallerNeverCut)
@@ -495,7 +495,7 @@ TEST_F(WindowTest, AnInvisibleFormatCharacterNeverReachesABound)
 TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
 {
     holdTicks();
-    type("Text2(0)", "");
+    type("LowerBound", "");
     EXPECT_FALSE(failureLine()->isVisibleTo(&form));
     form.drawNextNumber();
     EXPECT_EQ(failureLine()->text(), "Границата трябва да е поне 1.");
@@ -505,12 +505,12 @@ TEST_F(WindowTest, AFailedTickIsShownAndClearsOnceTheInputIsMended)
     EXPECT_EQ(rows(), QStringList(7, " ")) << "a failed draw leaves the list as it was";
 
     clickOption(2);
-    type("Text2(0)", "70");
-    type("Text2(1)", "70");
+    type("LowerBound", "70");
+    type("UpperBound", "70");
     form.drawNextNumber();
     EXPECT_EQ(failureLine()->text(), "Разликата на границите е под 1.");
 
-    type("Text2(1)", "500");
+    type("UpperBound", "500");
     form.drawNextNumber();
     EXPECT_TRUE(failureLine()->text().isEmpty());
     EXPECT_FALSE(failureLine()->isVisibleTo(&form));
@@ -526,8 +526,8 @@ TEST_F(WindowTest, FieldsListAndPictureCarryAccessibleNames)
     EXPECT_FALSE(accessibleName(list()).isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
     EXPECT_EQ(accessibleName(&form), form.windowTitle());
-    EXPECT_FALSE(accessibleName(control("Picture1")).isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Picture1"))->text(QAccessible::Description),
+    EXPECT_FALSE(accessibleName(control("Picture")).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Picture"))->text(QAccessible::Description),
               "Допустими са числата под долната и над горната граница.");
 }
 
@@ -551,10 +551,10 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
             clickOption(pick(4));
             break;
         case 1:
-            type(pick(2) == 0 || !field(1)->isVisibleTo(&form) ? "Text2(0)" : "Text2(1)", texts[pick(texts.size())]);
+            type(pick(2) == 0 || !field(1)->isVisibleTo(&form) ? "LowerBound" : "UpperBound", texts[pick(texts.size())]);
             break;
         case 2:
-            QTest::mouseClick(control(pick(2) == 0 ? "Command1(0)" : "Command1(1)"), Qt::LeftButton);
+            QTest::mouseClick(control(pick(2) == 0 ? "ShowNumbersButton" : "PauseButton"), Qt::LeftButton);
             break;
         default:
             if (timer->isActive()) {
@@ -575,7 +575,7 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
     }
     EXPECT_GT(draws, 100);
     EXPECT_GT(failures, 100);
-    type("Text2(0)", "50");
+    type("LowerBound", "50");
     form.model().writeBound(1, "500");
     form.drawNextNumber();
     EXPECT_TRUE(failureLine()->text().isEmpty());
@@ -641,7 +641,7 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
         {Qt::Key_Plus, Qt::ControlModifier, 2.5},  // 3 would not fit a screen 1080 high
         {Qt::Key_Minus, Qt::ControlModifier, 2.0},
     };
-    const int normalScrollBar = control<QPlainTextEdit>("Text1(0)")->verticalScrollBar()->width();
+    const int normalScrollBar = control<QPlainTextEdit>("TaskStatement")->verticalScrollBar()->width();
     for (const Step& step : steps) {
         QTest::keyClick(typing, step.key, step.modifiers);
         const double z = step.zoom;
@@ -660,10 +660,10 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
             EXPECT_NEAR(place.width(), control.area.width * z / 15, 1) << control.name << " at " << z;
             EXPECT_NEAR(place.height(), control.area.height * z / 15, 1) << control.name << " at " << z;
         }
-        EXPECT_EQ(control("Text1(0)")->font().pointSizeF(), 12 * z);
-        EXPECT_NEAR(control<QPlainTextEdit>("Text1(0)")->verticalScrollBar()->width(), normalScrollBar * z, 1)
+        EXPECT_EQ(control("TaskStatement")->font().pointSizeF(), 12 * z);
+        EXPECT_NEAR(control<QPlainTextEdit>("TaskStatement")->verticalScrollBar()->width(), normalScrollBar * z, 1)
             << "the task statement's scroll bar at " << z;
-        EXPECT_EQ(control<QLabel>("Picture1")->pixmap().deviceIndependentSize(), QSizeF(300, 100) * z);
+        EXPECT_EQ(control<QLabel>("Picture")->pixmap().deviceIndependentSize(), QSizeF(300, 100) * z);
         EXPECT_EQ(QApplication::focusWidget(), typing) << "zooming moves no focus";
         EXPECT_EQ(field(0)->text(), "50") << "a zoom key types nothing";
         if (z == 2.0) {
@@ -698,16 +698,16 @@ TEST_F(WindowTest, FullScreenShowsTheWindowAsLargeAsFitsAndReturnsToItsZoom)
     EXPECT_TRUE(QTest::qWaitFor([this, screen] { return form.geometry() == screen; }));
     // 1080 / 424 is the largest factor that fits; the form stands centred across the width.
     const double fit = 1080.0 / 424;
-    EXPECT_NEAR(control("Text1(0)")->font().pointSizeF(), 12 * fit, 0.01);
-    EXPECT_EQ(control("Label1(0)")->geometry().top(), 0);
-    EXPECT_NEAR(control("Text1(0)")->geometry().center().x(), screen.width() / 2.0, 2);
+    EXPECT_NEAR(control("TaskStatement")->font().pointSizeF(), 12 * fit, 0.01);
+    EXPECT_EQ(control("Title")->geometry().top(), 0);
+    EXPECT_NEAR(control("TaskStatement")->geometry().center().x(), screen.width() / 2.0, 2);
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 192, 255));
-    QTest::keyClick(control("Text1(0)"), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(control("TaskStatement"), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form.fitting().zoom(), 1.25) << "the zoom keys wait for the window";
 
-    QTest::keyClick(control("Text1(0)"), Qt::Key_Escape);
+    QTest::keyClick(control("TaskStatement"), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.isFullScreen(); }));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return control("Label1(0)")->geometry() == QRect(50, 0, 491, 31); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return control("Title")->geometry() == QRect(50, 0, 491, 31); }));
     EXPECT_EQ(form.size(), QSize(601, 530));
 
     QTest::keyClick(field(0), Qt::Key_F11);
@@ -733,14 +733,14 @@ TEST(WindowWithPresets, StartsWithTheKindTheBoundsAndTheSeedAndPausedWhenAsked)
         EXPECT_EQ(form.model().boundText(0), expected.first);
         EXPECT_EQ(form.model().boundText(1), expected.second);
         EXPECT_FALSE(form.findChild<QTimer*>()->isActive()) << "a paused start";
-        auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"));
+        auto* list = form.findChild<QListWidget*>(QStringLiteral("NumbersList"));
         std::vector<std::string> drawn;
         for (std::size_t tick = 0; tick < expected.numbers.size(); ++tick) {
             form.drawNextNumber();
             drawn.push_back(list->item(list->count() - 1)->text().toStdString());
         }
         EXPECT_EQ(drawn, expected.numbers) << expected.kind;
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1(0)")), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ShowNumbersButton")), Qt::LeftButton);
         EXPECT_TRUE(form.findChild<QTimer*>()->isActive()) << "Изведи числа starts it";
     }
     MainForm usual;

@@ -148,9 +148,9 @@ def main():
     words = {
         # TRANSLATORS: the word inside the pictures over the numbers that the interval takes, drawn
         # in a bold serif face between the diagram's lines: a short word, as "yes".
-        "da": translatable("Picture2, word", "Да"),
+        "da": translatable("Diagram, word", "Да"),
         # TRANSLATORS: the word inside the pictures over the numbers that the interval leaves out, as "no".
-        "ne": translatable("Picture2, word", "Не"),
+        "ne": translatable("Diagram, word", "Не"),
     }
     for identifier, word in words.items():
         group = sheet.getroot().find(".//{%s}g[@id='%s']" % (SVG, identifier))

@@ -118,11 +118,11 @@ void describeOptions(QCommandLineParser& parser, const Language& language)
     parser.addVersionOption();
     parser.addOption({QStringLiteral("language"), filled(language, languageHelp, {languageCodes()}), QStringLiteral("CODE")});
     parser.addOption({QStringLiteral("kind"), filled(language, kindHelp), QStringLiteral("KIND")});
-    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")}, boundField("Text2(0)", boundHelp), QStringLiteral("TEXT")});
-    parser.addOption({QStringLiteral("upper"), boundField("Text2(1)", upperHelp), QStringLiteral("TEXT")});
+    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")}, boundField("LowerBound", boundHelp), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("upper"), boundField("UpperBound", upperHelp), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("seed"), filled(language, seedHelp), QStringLiteral("N")});
     parser.addOption({QStringLiteral("paused"),
-                      filled(language, pausedHelp, {language.translate(describedControl("Command1(0)").caption)})});
+                      filled(language, pausedHelp, {language.translate(describedControl("ShowNumbersButton").caption)})});
     parser.addOption({QStringLiteral("zoom"), filled(language, zoomHelp, {steps}), QStringLiteral("PERCENT")});
     parser.addOption({QStringLiteral("full-screen"), filled(language, fullScreenHelp)});
 }

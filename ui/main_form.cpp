@@ -174,14 +174,14 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     setTabOrderAsIndexed();
     fitting_ = new ScreenFitting(*this, [this](double zoom, QPoint origin) { layOut(zoom, origin); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(window.tickMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &MainForm::drawNextNumber);
-    Timer1->start();
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setTimerType(Qt::PreciseTimer);
+    tickTimer_->setInterval(window.tickMilliseconds);
+    connect(tickTimer_, &QTimer::timeout, this, &MainForm::drawNextNumber);
+    tickTimer_->start();
 
     model_.start();
-    Text1[0]->setFocus();
+    taskStatement_->setFocus();
 }
 
 template <typename Control>
@@ -204,15 +204,15 @@ Control* MainForm::placed(Control* control, std::string_view name)
 
 void MainForm::createTitle()
 {
-    Label1[0] = placed(centredLabel(captionOf("Label1(0)"), this), "Label1(0)");
+    title_ = placed(centredLabel(captionOf("Title"), this), "Title");
 }
 
 void MainForm::createKindFrame()
 {
-    Frame1 = placed(new QGroupBox(captionOf("Frame1"), this), "Frame1");
+    kindFrame_ = placed(new QGroupBox(captionOf("KindFrame"), this), "KindFrame");
     for (int index = 0; index < 4; ++index) {
-        const std::string name = indexedName("Option1", index);
-        auto* option = placed(new QRadioButton(captionOf(name), Frame1), name);
+        const std::string_view name = kKindOptions.at(static_cast<std::size_t>(index));
+        auto* option = placed(new QRadioButton(captionOf(name), kindFrame_), name);
         // Whatever checks an option (a click, a key, an accessibility action or the program), its
         // Click runs, as the option's becoming the chosen one raises it.
         connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
@@ -221,61 +221,56 @@ void MainForm::createKindFrame()
                 model_.chooseKind(kind);
             }
         });
-        Option1[static_cast<std::size_t>(index)] = option;
+        kindOptions_.at(static_cast<std::size_t>(index)) = option;
     }
 }
 
 void MainForm::createButtons()
 {
-    for (int index = 0; index < 2; ++index) {
-        const std::string name = indexedName("Command1", index);
-        auto* button = placed(new QPushButton(captionOf(name), this), name);
-        button->setStyleSheet(buttonFace(*describedControl(name).background));
-        button->setAutoDefault(true);  // Enter and the keypad's Enter press the focused button, as Space does
-        connect(button, &QPushButton::clicked, this, [this, index] {
-            if (index == 0) {
-                model_.showNumbers();
-            } else {
-                model_.pause();
-            }
-        });
-        Command1[static_cast<std::size_t>(index)] = button;
-    }
+    const auto button = [this](std::string_view name, void (WindowModel::*pressed)()) {
+        auto* made = placed(new QPushButton(captionOf(name), this), name);
+        made->setStyleSheet(buttonFace(*describedControl(name).background));
+        made->setAutoDefault(true);  // Enter and the keypad's Enter press the focused button, as Space does
+        connect(made, &QPushButton::clicked, this, [this, pressed] { (model_.*pressed)(); });
+        return made;
+    };
+    showNumbersButton_ = button("ShowNumbersButton", &WindowModel::showNumbers);
+    pauseButton_ = button("PauseButton", &WindowModel::pause);
 }
 
 void MainForm::createResultList()
 {
-    List1 = placed(new QListWidget(this), "List1");
+    numbersList_ = placed(new QListWidget(this), "NumbersList");
     // The seven rows share the list's height, whatever the font's line height, so all of them
     // show and none scrolls away.
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setUniformItemSizes(true);
+    numbersList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numbersList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numbersList_->setUniformItemSizes(true);
     // A row that does not fit is drawn smaller (fitRow): "50000…" would hide the number.
-    List1->setTextElideMode(Qt::ElideNone);
+    numbersList_->setTextElideMode(Qt::ElideNone);
     for (const std::string& row : model_.rows().rows()) {
-        List1->addItem(QString::fromStdString(row));
+        numbersList_->addItem(QString::fromStdString(row));
     }
 }
 
 void MainForm::createPictures()
 {
-    Picture1 = placed(new QLabel(this), "Picture1");
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(2);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setBackgroundRole(QPalette::Button);
-    Picture1->setAutoFillBackground(true);
+    picture_ = placed(new QLabel(this), "Picture");
+    picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture_->setLineWidth(2);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_->setBackgroundRole(QPalette::Button);
+    picture_->setAutoFillBackground(true);
     for (int index = 0; index < 4; ++index) {
-        Picture2[static_cast<std::size_t>(index)] = placed(new QLabel(this), indexedName("Picture2", index));
+        diagrams_.at(static_cast<std::size_t>(index)) = placed(new QLabel(this), kDiagrams.at(static_cast<std::size_t>(index)));
     }
 }
 
 void MainForm::createBoundRow()
 {
-    Label1[1] = placed(centredLabel(captionOf("Label1(1)"), this), "Label1(1)");
+    boundLabels_[0] = placed(centredLabel(captionOf(kBoundLabels[0]), this), kBoundLabels[0]);
     for (int index = 0; index < 2; ++index) {
-        const std::string name = indexedName("Text2", index);
+        const std::string_view name = kBoundFields.at(static_cast<std::size_t>(index));
         auto* field = placed(new BoundField(describedControl(name).typingLimit,
                                             QString::fromStdString(model_.boundText(index)), this),
                              name);
@@ -283,19 +278,19 @@ void MainForm::createBoundRow()
             model_.editBound(index, now.toStdString(), field->hasFocus());
         });
         connect(field, &BoundField::editingEnded, this, [this] { model_.endEditing(); });
-        Text2[static_cast<std::size_t>(index)] = field;
+        boundFields_.at(static_cast<std::size_t>(index)) = field;
     }
-    Label1[2] = placed(centredLabel(captionOf("Label1(2)"), this), "Label1(2)");
+    boundLabels_[1] = placed(centredLabel(captionOf(kBoundLabels[1]), this), kBoundLabels[1]);
     // The labels name their fields for assistive technology, and follow the layout of the kind.
-    for (QLabel* label : {Label1[1], Label1[2]}) {
+    for (QLabel* label : boundLabels_) {
         label->setBuddy(controlNamed(describedControl(label->objectName().toStdString()).labelFor));
     }
 }
 
 void MainForm::createTaskTexts()
 {
-    Text1[0] = placed(lockedText(captionOf("Text1(0)"), this), "Text1(0)");
-    Text1[1] = placed(lockedText(captionOf("Text1(1)"), this), "Text1(1)");
+    taskStatement_ = placed(lockedText(captionOf("TaskStatement"), this), "TaskStatement");
+    quotation_ = placed(lockedText(captionOf("Quotation"), this), "Quotation");
 }
 
 void MainForm::createFailureLine()
@@ -340,10 +335,10 @@ void MainForm::layOut(double zoom, QPoint origin)
     const auto scaled = [this, zoom](QStyle::PixelMetric metric) {
         return static_cast<int>(std::lround(style()->pixelMetric(metric) * zoom));
     };
-    Frame1->setStyleSheet(zoom == 1.0 ? QString()
+    kindFrame_->setStyleSheet(zoom == 1.0 ? QString()
                                       : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
                                             .arg(scaled(QStyle::PM_ExclusiveIndicatorWidth)));
-    for (QPlainTextEdit* box : Text1) {
+    for (QPlainTextEdit* box : {taskStatement_, quotation_}) {
         box->setStyleSheet(zoom == 1.0 ? QString()
                                        : QStringLiteral("QScrollBar:vertical { width: %1px; }")
                                              .arg(scaled(QStyle::PM_ScrollBarExtent)));
@@ -363,17 +358,17 @@ void MainForm::layOut(double zoom, QPoint origin)
             control->setFont(font);
         }
     }
-    rowSize_ = QSize(List1->contentsRect().width(), List1->contentsRect().height() / static_cast<int>(window.rowCount));
-    for (int row = 0; row < List1->count(); ++row) {
-        List1->item(row)->setSizeHint(rowSize_);
-        fitRow(List1->item(row));
+    rowSize_ = QSize(numbersList_->contentsRect().width(), numbersList_->contentsRect().height() / static_cast<int>(window.rowCount));
+    for (int row = 0; row < numbersList_->count(); ++row) {
+        numbersList_->item(row)->setSizeHint(rowSize_);
+        fitRow(numbersList_->item(row));
     }
     const std::array<QPixmap, 4> pictures =
         renderIntervalPictures(devicePixelRatioF(), zoom, codeOf(model_.language()));
     for (std::size_t index = 0; index < pictures.size(); ++index) {
-        Picture2[index]->setPixmap(pictures[index]);
+        diagrams_.at(index)->setPixmap(pictures.at(index));
     }
-    if (!Picture1->pixmap().isNull()) {
+    if (!picture_->pixmap().isNull()) {
         showPicture();
     }
 }
@@ -418,15 +413,15 @@ void MainForm::showKind()
     const auto chosen = static_cast<std::size_t>(model_.kind());
     // The group is one tab stop, the chosen option, from either side; Qt sets this only once an
     // option has had the focus.
-    for (QRadioButton* option : Option1) {
-        option->setFocusPolicy(option == Option1.at(chosen) ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QRadioButton* option : kindOptions_) {
+        option->setFocusPolicy(option == kindOptions_.at(chosen) ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    Option1.at(chosen)->setChecked(true);
-    Label1[1]->setText(captionOf("Label1(1)"));
-    Text2[1]->setVisible(model_.twoBounds());
-    Label1[2]->setVisible(model_.twoBounds());
+    kindOptions_.at(chosen)->setChecked(true);
+    boundLabels_[0]->setText(captionOf(kBoundLabels[0]));
+    boundFields_[1]->setVisible(model_.twoBounds());
+    boundLabels_[1]->setVisible(model_.twoBounds());
     if (model_.twoBounds()) {
-        Label1[2]->setText(captionOf("Label1(2)"));
+        boundLabels_[1]->setText(captionOf(kBoundLabels[1]));
     }
     showPicture();
 }
@@ -434,21 +429,21 @@ void MainForm::showKind()
 void MainForm::showPicture()
 {
     // The same picture object as the hidden holder's: QPixmap shares its data, nothing is copied.
-    Picture1->setPixmap(Picture2.at(static_cast<std::size_t>(model_.kind()))->pixmap());
-    Picture1->setAccessibleDescription(text(model_.pictureDescription()));
+    picture_->setPixmap(diagrams_.at(static_cast<std::size_t>(model_.kind()))->pixmap());
+    picture_->setAccessibleDescription(text(model_.pictureDescription()));
 }
 
 void MainForm::showBoundText(int field)
 {
-    Text2.at(static_cast<std::size_t>(field))->setTextWhole(QString::fromStdString(model_.boundText(field)));
+    boundFields_.at(static_cast<std::size_t>(field))->setTextWhole(QString::fromStdString(model_.boundText(field)));
 }
 
 void MainForm::showDrawing()
 {
     if (!model_.running()) {
-        Timer1->stop();
-    } else if (!Timer1->isActive()) {
-        Timer1->start();  // starting an active QTimer would restart its interval
+        tickTimer_->stop();
+    } else if (!tickTimer_->isActive()) {
+        tickTimer_->start();  // starting an active QTimer would restart its interval
     }
 }
 
@@ -472,25 +467,25 @@ void MainForm::showLanguage() {}
 void MainForm::fitRow(QListWidgetItem* row) const
 {
     // The style keeps a margin on either side of an item's text.
-    const int margins = 2 * (List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
-    const QFont font = fittedFont(List1->font(), rowSize_.width() - margins, [row](const QFont& tried) {
+    const int margins = 2 * (numbersList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, numbersList_) + 1);
+    const QFont font = fittedFont(numbersList_->font(), rowSize_.width() - margins, [row](const QFont& tried) {
         return QFontMetricsF(tried).horizontalAdvance(row->text());
     });
-    row->setData(Qt::FontRole, font != List1->font() ? QVariant(font) : QVariant());
+    row->setData(Qt::FontRole, font != numbersList_->font() ? QVariant(font) : QVariant());
 }
 
 void MainForm::showRolledRow(const std::string& row)
 {
     // The current row stays where it is while the texts roll through it: a current row that moved
     // on every tick would send assistive technology a focus event for it twice a second.
-    const int current = List1->currentRow();
-    const QSignalBlocker quiet(List1->selectionModel());
-    delete List1->takeItem(0);
+    const int current = numbersList_->currentRow();
+    const QSignalBlocker quiet(numbersList_->selectionModel());
+    delete numbersList_->takeItem(0);
     auto* rolledIn = new QListWidgetItem(QString::fromStdString(row));
     rolledIn->setSizeHint(rowSize_);
     fitRow(rolledIn);
-    List1->addItem(rolledIn);
-    List1->setCurrentRow(current);
+    numbersList_->addItem(rolledIn);
+    numbersList_->setCurrentRow(current);
 }
 
 }  // namespace vornalit

@@ -76,16 +76,19 @@ private:
 
     WindowModel model_;
 
-    std::array<QLabel*, 3> Label1{};
-    std::array<BoundField*, 2> Text2{};
-    std::array<QPlainTextEdit*, 2> Text1{};
-    std::array<QRadioButton*, 4> Option1{};
-    std::array<QPushButton*, 2> Command1{};
-    std::array<QLabel*, 4> Picture2{};
-    QGroupBox* Frame1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QLabel* Picture1 = nullptr;
+    QLabel* title_ = nullptr;
+    QGroupBox* kindFrame_ = nullptr;
+    std::array<QRadioButton*, 4> kindOptions_{};
+    QPushButton* showNumbersButton_ = nullptr;
+    QPushButton* pauseButton_ = nullptr;
+    QListWidget* numbersList_ = nullptr;
+    QLabel* picture_ = nullptr;
+    std::array<QLabel*, 4> diagrams_{};
+    std::array<QLabel*, 2> boundLabels_{};
+    std::array<BoundField*, 2> boundFields_{};
+    QPlainTextEdit* taskStatement_ = nullptr;
+    QPlainTextEdit* quotation_ = nullptr;
+    QTimer* tickTimer_ = nullptr;
     QLabel* failureLabel_ = nullptr;
 
     // Every control with its description, in the order of creation.

@@ -19,24 +19,17 @@ vornalit::PageWindow& window()
 
 extern "C" {
 
-// After each event that may change the set-up the address follows it; a tick changes it only by
-// writing the bounds back, which the window follows itself.
-EMSCRIPTEN_KEEPALIVE void vornalit_choose_kind(int index)
+// The reader's doings, by the names of the controls; after each that may change the set-up the
+// address follows it. A tick changes it only by writing the bounds back, which the window follows
+// itself.
+EMSCRIPTEN_KEEPALIVE void vornalit_option_chosen(const char* option)
 {
-    window().model().chooseKind(static_cast<vornalit::IntervalKind>(index));
-    window().rememberSetUp();
+    window().optionChosen(option);
 }
 
-EMSCRIPTEN_KEEPALIVE void vornalit_show_numbers()
+EMSCRIPTEN_KEEPALIVE void vornalit_button_pressed(const char* button)
 {
-    window().model().showNumbers();
-    window().rememberSetUp();
-}
-
-EMSCRIPTEN_KEEPALIVE void vornalit_pause()
-{
-    window().model().pause();
-    window().rememberSetUp();
+    window().buttonPressed(button);
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_tick()
@@ -50,10 +43,9 @@ EMSCRIPTEN_KEEPALIVE void vornalit_choose_language(const char* code)
     window().rememberSetUp();
 }
 
-EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited(int field, const char* text, bool focused)
+EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited(const char* field, const char* text, bool focused)
 {
-    window().model().editBound(field, text, focused);
-    window().rememberSetUp();
+    window().boundEdited(field, text, focused);
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_editing_ended()

@@ -65,7 +65,7 @@ var PageLibrary = {
       var element;
       switch (kind) {
         case 'Label':
-          element = document.createElement(labelsField ? 'label' : name === 'Label1(0)' ? 'h1' : 'div');
+          element = document.createElement(labelsField ? 'label' : name === 'Title' ? 'h1' : 'div');
           if (name === 'FailureLine') element.setAttribute('role', 'status');
           break;
         case 'TextBox':
@@ -129,7 +129,7 @@ var PageLibrary = {
           break;
       }
       // A printout shows the task statement whole, below the window, where its box would cut it.
-      if (element.id === 'Text1(0)') document.getElementById('PrintedStatement').textContent = caption;
+      if (element.id === 'TaskStatement') document.getElementById('PrintedStatement').textContent = caption;
     },
 
     // Refuses what a person types, pastes or drops when the text would pass the limit; deleting
@@ -189,15 +189,23 @@ var PageLibrary = {
 
     // A pupil edits a field from the first change after it takes the focus until the focus leaves
     // it (the window's too) or Enter is pressed; meanwhile the ticks leave both fields as they are.
-    trackEditing: function (field, index) {
+    // A text for a function of the C++ side, which gets it for the call's length.
+    send: function (receiver, text) {
+      var copy = page.copied(text);
+      receiver(copy);
+      _free(copy);
+    },
+
+    trackEditing: function (field) {
       var done = function () { _vornalit_editing_ended(); };
       field.addEventListener('focus', done);
       field.addEventListener('blur', done);
       window.addEventListener('blur', done);
       field.addEventListener('keydown', function (event) { if (event.key === 'Enter') done(); });
       field.addEventListener('input', function () {
-        var text = page.copied(field.value);
-        _vornalit_bound_edited(index, text, document.activeElement === field);
+        var name = page.copied(field.id), text = page.copied(field.value);
+        _vornalit_bound_edited(name, text, document.activeElement === field);
+        _free(name);
         _free(text);
       });
     },
@@ -379,21 +387,18 @@ var PageLibrary = {
     if (background >= 0) element.style.backgroundColor = page.colour(background);
     element.hidden = !visible;
     // A printout shows the window down to the statement's box, and the statement whole below it.
-    if (name === 'Text1(0)') page.element('MainForm').style.setProperty('--above-statement', top + 'px');
-    // An element of a control array passes its index, the digit of its name, to its handler.
-    var index = Number((/\((\d)\)$/.exec(name) || [])[1]);
+    if (name === 'TaskStatement') page.element('MainForm').style.setProperty('--above-statement', top + 'px');
     if (typingLimit > 0) {
       page.limitTyping(element, typingLimit);
-      page.trackEditing(element, index);
+      page.trackEditing(element);
     }
     if (HEAPU8[accessibleName]) element.setAttribute('aria-label', UTF8ToString(accessibleName));
     if (HEAPU8[labelFor]) element.htmlFor = UTF8ToString(labelFor);
     if (kind === 'OptionButton') {
-      element.firstChild.addEventListener('change', function () { _vornalit_choose_kind(index); });
+      element.firstChild.addEventListener('change', function () { page.send(_vornalit_option_chosen, name); });
     } else if (kind === 'CommandButton') {
-      element.addEventListener('click', index === 0 ? function () { _vornalit_show_numbers(); }
-        : function () { _vornalit_pause(); });
-    } else if (kind === 'PictureBox' && name === 'Picture1') {
+      element.addEventListener('click', function () { page.send(_vornalit_button_pressed, name); });
+    } else if (kind === 'PictureBox' && name === 'Picture') {
       element.setAttribute('role', 'img');
     }
     var parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
@@ -495,14 +500,14 @@ var PageLibrary = {
   },
 
   page_select_option__deps: ['$page'],
-  page_select_option: function (index) {
-    page.element('Option1(' + index + ')').firstChild.checked = true;
+  page_select_option: function (name) {
+    page.element(UTF8ToString(name)).firstChild.checked = true;
   },
 
-  // Picture1 shows the very image that the hidden Picture2(index) holds.
+  // The picture shows the very image that the hidden diagram holds.
   page_show_picture_of__deps: ['$page'],
-  page_show_picture_of: function (index, description) {
-    var shown = page.element('Picture1'), held = page.element('Picture2(' + index + ')').firstChild;
+  page_show_picture_of: function (diagram, description) {
+    var shown = page.element('Picture'), held = page.element(UTF8ToString(diagram)).firstChild;
     shown.firstChild.src = held.src;
     shown.firstChild.width = held.width;
     shown.firstChild.height = held.height;
@@ -527,7 +532,7 @@ var PageLibrary = {
     line.textContent = UTF8ToString(message);
     page.fitCaption(line);
     // The bound fields shown are what the line speaks of: marked wrong, and described by it.
-    ['Text2(0)', 'Text2(1)'].forEach(function (name) {
+    ['LowerBound', 'UpperBound'].forEach(function (name) {
       var field = page.element(name);
       if (line.textContent && !field.hidden) {
         field.setAttribute('aria-invalid', 'true');
@@ -541,14 +546,14 @@ var PageLibrary = {
 
   page_set_bound_text__deps: ['$page'],
   page_set_bound_text: function (field, text) {
-    var control = page.element('Text2(' + field + ')');
+    var control = page.element(UTF8ToString(field));
     control.value = UTF8ToString(text);
     page.forgetEdits(control);
   },
 
   page_remove_first_row__deps: ['$page'],
   page_remove_first_row: function () {
-    page.element('List1').firstElementChild.remove();
+    page.element('NumbersList').firstElementChild.remove();
   },
 
   page_append_row__deps: ['$page'],
@@ -556,7 +561,7 @@ var PageLibrary = {
   page_append_row: function (text) {
     var row = document.createElement('li');
     row.textContent = UTF8ToString(text);
-    page.element('List1').appendChild(row);
+    page.element('NumbersList').appendChild(row);
     page.fitCaption(row);
   },
 };

@@ -5,6 +5,7 @@
 #include "form/window_description.h"
 #include "web/page_texts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -29,11 +30,11 @@ void page_set_text(const char* name, const char* caption, const char* accessible
 void page_set_picture_band(const char* name, const char* languageCode, int top, int width, int height);
 void page_set_visible(const char* name, bool visible);
 void page_focus(const char* name);
-void page_select_option(int index);
-void page_show_picture_of(int index, const char* description);
+void page_select_option(const char* name);
+void page_show_picture_of(const char* diagram, const char* description);
 void page_set_drawing(bool enabled, int milliseconds);
 void page_show_failure(const char* message, int colour);
-void page_set_bound_text(int field, const char* text);
+void page_set_bound_text(const char* field, const char* text);
 void page_remove_first_row();
 void page_append_row(const char* text);
 }
@@ -138,7 +139,7 @@ void PageWindow::start()
 {
     model_.start();
     rememberedSetUp_ = model_.setUpQuery();  // an address that the reader did not change stays as it was
-    page_focus("Text1(0)");
+    page_focus("TaskStatement");
 }
 
 WindowModel& PageWindow::model()
@@ -175,27 +176,27 @@ void PageWindow::showPageTexts()
                       terminated(model_.translated(kLeaveFullScreenButton)).c_str(),
                       terminated(model_.translated(kLanguageChooser)).c_str());
     for (int index = 0; index < 4; ++index) {
-        page_set_picture_band(indexedName("Picture2", index).c_str(), terminated(language.code()).c_str(),
+        page_set_picture_band(terminated(kDiagrams.at(static_cast<std::size_t>(index))).c_str(), terminated(language.code()).c_str(),
                               kPictureHeight * index, kPictureWidth, kPictureHeight);
     }
 }
 
 void PageWindow::showKind()
 {
-    const int index = static_cast<int>(model_.kind());
-    page_select_option(index);
+    const auto kind = static_cast<std::size_t>(model_.kind());
+    page_select_option(terminated(kKindOptions.at(kind)).c_str());
     // A caption is fitted to its room as it is set, which a hidden label does not have.
-    page_set_visible("Text2(1)", model_.twoBounds());
-    page_set_visible("Label1(2)", model_.twoBounds());
-    for (const std::string_view label : {"Label1(1)", "Label1(2)"}) {
+    page_set_visible("UpperBound", model_.twoBounds());
+    page_set_visible("UpperBoundLabel", model_.twoBounds());
+    for (const std::string_view label : kBoundLabels) {
         page_set_text(terminated(label).c_str(), terminated(model_.caption(label)).c_str(), "");
     }
-    page_show_picture_of(index, terminated(model_.pictureDescription()).c_str());
+    page_show_picture_of(terminated(kDiagrams.at(kind)).c_str(), terminated(model_.pictureDescription()).c_str());
 }
 
 void PageWindow::showBoundText(int field)
 {
-    page_set_bound_text(field, model_.boundText(field).c_str());
+    page_set_bound_text(terminated(kBoundFields.at(static_cast<std::size_t>(field))).c_str(), model_.boundText(field).c_str());
     // A tick's write-back; the presets' texts that the start writes are the start's own set-up.
     if (!rememberedSetUp_.empty()) {
         rememberSetUp();
@@ -211,6 +212,30 @@ void PageWindow::showRolledRow(const std::string& row)
 void PageWindow::showDrawing()
 {
     page_set_drawing(model_.running(), mainFormDescription().tickMilliseconds);
+}
+
+void PageWindow::optionChosen(std::string_view option)
+{
+    const auto* chosen = std::find(kKindOptions.begin(), kKindOptions.end(), option);
+    model_.chooseKind(static_cast<IntervalKind>(chosen - kKindOptions.begin()));
+    rememberSetUp();
+}
+
+void PageWindow::buttonPressed(std::string_view button)
+{
+    if (button == "ShowNumbersButton") {
+        model_.showNumbers();
+    } else {
+        model_.pause();
+    }
+    rememberSetUp();
+}
+
+void PageWindow::boundEdited(std::string_view field, std::string text, bool focused)
+{
+    const auto* edited = std::find(kBoundFields.begin(), kBoundFields.end(), field);
+    model_.editBound(static_cast<int>(edited - kBoundFields.begin()), std::move(text), focused);
+    rememberSetUp();
 }
 
 void PageWindow::rememberSetUp()

@@ -26,6 +26,11 @@ public:
     // the kind, the bounds, the rows and the drawing stay as they are.
     void chooseLanguage(std::string_view code);
 
+    // What the reader did, by the name of the control.
+    void optionChosen(std::string_view option);
+    void buttonPressed(std::string_view button);
+    void boundEdited(std::string_view field, std::string text, bool focused);
+
     // The address names the window's set-up once it differs from the set-up at the start, so that
     // a copy of the address or a reload sets up the same window; called after every event that may
     // change it.
