@@ -20,7 +20,7 @@ def data_uri(svg):
 
 SVG = "http://www.w3.org/2000/svg"
 WORDS = "{%s}defs" % SVG
-WORDS_PLACE = "@WORDS@"  # where the page puts a language's words into the drawing, as page_library.js does
+WORDS_PLACE = "@WORDS@"  # where the page puts a language's words into the drawing, as page_elements.js does
 
 
 def markup(element):
@@ -54,25 +54,15 @@ def sheets(diagrams):
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "texts", "metainfo", "glue", "wasm", "icon", "output"):
+    for name in ("template", "style", "start", "texts", "metainfo", "glue", "wasm", "icon", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
     arguments.add_argument("--diagrams", nargs="+", required=True, metavar="CODE=SHEET",
                            help="each language's sheet of interval pictures, the original's first")
     paths = arguments.parse_args()
 
     wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
-    # The module is handed its bytes, so that the glue never tries to fetch them. The glue compiles
-    # them as it runs; a browser that has no WebAssembly, or cannot compile this module, stops it
-    # there, and the page says so instead.
-    script = ('var Module = {wasmBinary: (function (text) {\n'
-              '  var bytes = new Uint8Array(text.length);\n'
-              '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n'
-              '  return bytes;\n'
-              '})(atob("' + wasm + '"))};\n'
-              'try {\n' + paths.glue.read_text() + '\n} catch (error) {\n'
-              '  if (typeof WebAssembly === "object" && !(error instanceof WebAssembly.CompileError)) throw error;\n'
-              '  document.getElementById("Unsupported").hidden = false;\n'
-              '}\n')
+    # The glue goes in last, so that nothing in it is taken for a place of the start's.
+    script = paths.start.read_text().replace("@WASM@", wasm, 1).replace("@GLUE@", paths.glue.read_text(), 1)
     style = paths.style.read_text()
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
               + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'")

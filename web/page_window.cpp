@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-// What page_library.js gives the C++ side: texts pass as UTF-8, and a text that the page gives
+// What the page's JavaScript libraries give the C++ side: texts pass as UTF-8, and a text that the page gives
 // back is allocated with malloc for the caller to free.
 extern "C" {
 // The font's families come as one text, separated by commas.
 void page_create_window(int width, int height, int background, const char* families, int fontPoints);
-void page_create_control(const char* name, const char* kind, const char* container, int left, int top, int width,
+void page_create_control(const char* name, const char* kind, const char* role, const char* container, int left, int top, int width,
                          int height, const char* caption, int background, bool visible, int typingLimit,
                          const char* accessibleName, const char* labelFor);
 char* page_wanted_languages();
@@ -31,9 +31,9 @@ void page_set_picture_band(const char* name, const char* languageCode, int top, 
 void page_set_visible(const char* name, bool visible);
 void page_focus(const char* name);
 void page_select_option(const char* name);
-void page_show_picture_of(const char* diagram, const char* description);
+void page_show_picture_of(const char* picture, const char* diagram, const char* description);
 void page_set_drawing(bool enabled, int milliseconds);
-void page_show_failure(const char* message, int colour);
+void page_show_failure(const char* name, const char* message, int colour);
 void page_set_bound_text(const char* field, const char* text);
 void page_remove_first_row();
 void page_append_row(const char* text);
@@ -84,6 +84,22 @@ const char* kindName(ControlKind kind)
     return "";
 }
 
+// What a control is to the page beyond its kind: its heading, the live status of the failure
+// line, the image that the picture is, the statement that a printout shows whole.
+const char* pageRole(std::string_view name)
+{
+    if (name == "Title") {
+        return "heading";
+    }
+    if (name == "FailureLine") {
+        return "status";
+    }
+    if (name == "Picture") {
+        return "img";
+    }
+    return name == "TaskStatement" ? "statement" : "";
+}
+
 // The presets of the page's address; each bad one is left out with a line on the console, in the
 // language that the window will speak.
 Presets addressPresets(const std::string& wantedLanguages)
@@ -121,7 +137,7 @@ PageWindow::PageWindow(const Presets& presets, const std::string& wantedLanguage
     // tab order follows the order of its elements.
     for (const ControlDescription& control : window.controls) {
         const PixelArea area = toPixels(control.area);
-        page_create_control(terminated(control.name).c_str(), kindName(control.kind),
+        page_create_control(terminated(control.name).c_str(), kindName(control.kind), pageRole(control.name),
                             terminated(control.container).c_str(), area.left, area.top, area.width, area.height,
                             terminated(model_.caption(control.name)).c_str(),
                             control.background ? packed(*control.background) : -1, control.visible,
@@ -191,7 +207,7 @@ void PageWindow::showKind()
     for (const std::string_view label : kBoundLabels) {
         page_set_text(terminated(label).c_str(), terminated(model_.caption(label)).c_str(), "");
     }
-    page_show_picture_of(terminated(kDiagrams.at(kind)).c_str(), terminated(model_.pictureDescription()).c_str());
+    page_show_picture_of("Picture", terminated(kDiagrams.at(kind)).c_str(), terminated(model_.pictureDescription()).c_str());
 }
 
 void PageWindow::showBoundText(int field)
@@ -249,7 +265,7 @@ void PageWindow::rememberSetUp()
 
 void PageWindow::showFailure()
 {
-    page_show_failure(terminated(model_.failure()).c_str(), packed(mainFormDescription().failureColour));
+    page_show_failure("FailureLine", terminated(model_.failure()).c_str(), packed(mainFormDescription().failureColour));
 }
 
 }  // namespace vornalit

@@ -9,8 +9,8 @@
 namespace vornalit {
 
 // The window as a web page. Its controls are elements of the page, made and changed through the
-// functions of page_library.js, which passes what the reader does on to the window's model; this
-// draws what the model says changed.
+// functions of its JavaScript libraries (page_elements.js), which pass what the reader does on to
+// the window's model; this draws what the model says changed.
 class PageWindow final : public WindowView {
 public:
     // Builds the page's window from the window description, in the reader's language, set up as
