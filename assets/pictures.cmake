@@ -7,7 +7,8 @@ set(VORNALIT_PICTURE_FONTS /usr/share/fonts/truetype/liberation2/LiberationSerif
 set(original_sheet ${PROJECT_SOURCE_DIR}/assets/interval-diagrams.svg)
 set(VORNALIT_PICTURE_SHEETS ${VORNALIT_ORIGINAL_LANGUAGE}=${original_sheet})
 set(VORNALIT_TRANSLATED_SHEETS)
-foreach(code IN LISTS VORNALIT_LANGUAGES)
+get_target_property(codes vornalit_translations CODES)
+foreach(code IN LISTS codes)
     set(sheet ${PROJECT_BINARY_DIR}/assets/interval-diagrams.${code}.svg)
     add_custom_command(OUTPUT ${sheet}
         COMMAND ${VORNALIT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/make_pictures.py --sheet ${original_sheet}

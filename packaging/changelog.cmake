@@ -38,29 +38,17 @@ endforeach()
 string(STRIP "${VORNALIT_RELEASE_NOTES}" VORNALIT_RELEASE_NOTES)
 
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog trailer REGEX "^ -- " LIMIT_COUNT 1 ENCODING UTF-8)
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([+-])([0-9][0-9])([0-9][0-9])$")
+if(NOT trailer MATCHES "  ([A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ [0-9]+:[0-9]+:[0-9]+ [+-][0-9][0-9][0-9][0-9])$")
     message(FATAL_ERROR "packaging/changelog's latest entry has no date as Debian writes it: ${trailer}")
 endif()
-set(day ${CMAKE_MATCH_1})
-list(FIND months ${CMAKE_MATCH_2} month)
-math(EXPR month "${month} + 1")
-set(year ${CMAKE_MATCH_3})
-math(EXPR offset "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
-math(EXPR seconds "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
-# Days since 1970-01-01 of the proleptic Gregorian calendar, counted from March so that the leap day comes last.
-if(month LESS_EQUAL 2)
-    math(EXPR year "${year} - 1")
-    math(EXPR month "${month} + 9")
-else()
-    math(EXPR month "${month} - 3")
+# The date as RFC 2822 writes it, which Python's e-mail library reads, in any locale.
+if(NOT VORNALIT_PYTHON)
+    find_program(VORNALIT_PYTHON python3 REQUIRED)
 endif()
-math(EXPR era "${year} / 400")
-math(EXPR year_of_era "${year} - ${era} * 400")
-math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
-math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-math(EXPR VORNALIT_RELEASE_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
+execute_process(COMMAND ${VORNALIT_PYTHON} -c
+                        "import email.utils, sys; print(int(email.utils.parsedate_to_datetime(sys.argv[1]).timestamp()))"
+                        "${CMAKE_MATCH_1}"
+                OUTPUT_VARIABLE VORNALIT_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 # CMake gives a time stamp of SOURCE_DATE_EPOCH when that is set; the environment's own value
 # comes back after.
