@@ -11,9 +11,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from chromium import start_browser  # noqa: E402
-from virtual_display import start_display, stop, wait_for  # noqa: E402
+from chromium import start_browser
+from virtual_display import start_display, stop, wait_for
 
 # The same lesson in every picture: numbers between two bounds, drawn from one seed.
 LESSON = {"kind": "between", "seed": "2026"}
