@@ -157,7 +157,7 @@ struct Start {
 Start startOnce(const char* self, const char* kind, int drawingSeconds)
 {
     const std::string command = std::string(self) + " child " + kind + " " + std::to_string(monotonicNanoseconds()) +
-                                " " + std::to_string(drawingSeconds);
+        " " + std::to_string(drawingSeconds);
     FILE* child = popen(command.c_str(), "r");
     long long nanoseconds = 0;
     long resident = 0;

@@ -5,7 +5,8 @@
 namespace vornalit {
 
 PlainTickHost::PlainTickHost(std::string firstBound, std::string secondBound, RollingList rows)
-    : bounds_{std::move(firstBound), std::move(secondBound)}, rows_(std::move(rows))
+    : bounds_{std::move(firstBound), std::move(secondBound)},
+      rows_(std::move(rows))
 {
 }
 

@@ -6,9 +6,13 @@
 
 namespace vornalit {
 
-RollingList::RollingList() : rows_(kRowCount, " ") {}
+RollingList::RollingList() : rows_(kRowCount, " ")
+{
+}
 
-RollingList::RollingList(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+RollingList::RollingList(std::vector<std::string> rows) : rows_(std::move(rows))
+{
+}
 
 void RollingList::removeFirst()
 {

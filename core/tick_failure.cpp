@@ -14,7 +14,7 @@ namespace {
 // later one is 0. No fault of the rules depends on a draw's value, only on the branch it takes.
 class ProbeDraws final : public RandomSource {
 public:
-    explicit ProbeDraws(float first) : next_(first) {}
+    explicit ProbeDraws(float first) : next_(first) { }
 
     float next() override { return std::exchange(next_, 0.0F); }
 
@@ -54,27 +54,33 @@ Text describeTickFailure(IntervalKind kind, ErrorKind error)
     case ErrorKind::DivisionByZero:
         // The divisor of the kind rounded to 0: its bound, or for KindBetween the gap, is below 1.
         if (kind == IntervalKind::KindBetween) {
-            // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen readers speak as it shows: two bounds less than 1 apart.
+            // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px),
+            // which screen readers speak as it shows: two bounds less than 1 apart.
             return translatable("FailureLine", "Разликата на границите е под 1.");
         }
         if (kind == IntervalKind::KindOutside) {
-            // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen readers speak as it shows: a bound below 1, outside two bounds.
+            // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px),
+            // which screen readers speak as it shows: a bound below 1, outside two bounds.
             return translatable("FailureLine", "Двете граници трябва да са поне 1.");
         }
-        // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen readers speak as it shows: the bound below 1.
+        // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which
+        // screen readers speak as it shows: the bound below 1.
         return translatable("FailureLine", "Границата трябва да е поне 1.");
     case ErrorKind::Overflow:
         if (hasTwoBounds(kind)) {
-            // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen readers speak as it shows: bounds too large to draw from.
+            // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px),
+            // which screen readers speak as it shows: bounds too large to draw from.
             return translatable("FailureLine", "Границите са твърде големи.");
         }
-        // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen readers speak as it shows: a bound too large to draw from.
+        // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which
+        // screen readers speak as it shows: a bound too large to draw from.
         return translatable("FailureLine", "Границата е твърде голяма.");
     case ErrorKind::InvalidOperation:
     case ErrorKind::ControlFailure:
         break;
     }
-    // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen readers speak as it shows: any other fault.
+    // TRANSLATORS: the failure line, in dark red in the band between the buttons and the picture (297 px), which screen
+    // readers speak as it shows: any other fault.
     return translatable("FailureLine", "Числото не може да бъде изтеглено.");
 }
 

@@ -24,8 +24,8 @@ Text describeTickFailure(IntervalKind kind, ErrorKind error);
 class FailureLine {
 public:
     // Runs one tick through the host and gives the line's text after it, empty for no message.
-    Text runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random,
-                        DecimalMark mark = DecimalMark::Comma, BoundWriting writing = BoundWriting::WriteBack);
+    Text runTickThrough(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMark mark = DecimalMark::Comma,
+                        BoundWriting writing = BoundWriting::WriteBack);
 
 private:
     Text message_;

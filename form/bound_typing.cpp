@@ -14,13 +14,12 @@ using CodeRange = std::pair<char32_t, char32_t>;
 
 // Unicode's format characters (category Cf), and the line and paragraph separators.
 constexpr std::array kDropped = {
-    CodeRange{0x000A, 0x000A}, CodeRange{0x000D, 0x000D}, CodeRange{0x00AD, 0x00AD}, CodeRange{0x0600, 0x0605},
-    CodeRange{0x061C, 0x061C}, CodeRange{0x06DD, 0x06DD}, CodeRange{0x070F, 0x070F}, CodeRange{0x0890, 0x0891},
-    CodeRange{0x08E2, 0x08E2}, CodeRange{0x180E, 0x180E}, CodeRange{0x200B, 0x200F}, CodeRange{0x2028, 0x202E},
-    CodeRange{0x2060, 0x2064}, CodeRange{0x2066, 0x206F}, CodeRange{0xFEFF, 0xFEFF}, CodeRange{0xFFF9, 0xFFFB},
-    CodeRange{0x110BD, 0x110BD}, CodeRange{0x110CD, 0x110CD}, CodeRange{0x13430, 0x1343F},
-    CodeRange{0x1BCA0, 0x1BCA3}, CodeRange{0x1D173, 0x1D17A}, CodeRange{0xE0001, 0xE0001},
-    CodeRange{0xE0020, 0xE007F},
+    CodeRange{0x000A, 0x000A},   CodeRange{0x000D, 0x000D},   CodeRange{0x00AD, 0x00AD},   CodeRange{0x0600, 0x0605},
+    CodeRange{0x061C, 0x061C},   CodeRange{0x06DD, 0x06DD},   CodeRange{0x070F, 0x070F},   CodeRange{0x0890, 0x0891},
+    CodeRange{0x08E2, 0x08E2},   CodeRange{0x180E, 0x180E},   CodeRange{0x200B, 0x200F},   CodeRange{0x2028, 0x202E},
+    CodeRange{0x2060, 0x2064},   CodeRange{0x2066, 0x206F},   CodeRange{0xFEFF, 0xFEFF},   CodeRange{0xFFF9, 0xFFFB},
+    CodeRange{0x110BD, 0x110BD}, CodeRange{0x110CD, 0x110CD}, CodeRange{0x13430, 0x1343F}, CodeRange{0x1BCA0, 0x1BCA3},
+    CodeRange{0x1D173, 0x1D17A}, CodeRange{0xE0001, 0xE0001}, CodeRange{0xE0020, 0xE007F},
 };
 
 // Unicode's white space.
@@ -49,7 +48,11 @@ std::vector<Character> characters(std::string_view text)
     std::vector<Character> found;
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<std::uint8_t>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        const std::size_t length = lead < 0x80 ? 1
+            : lead >> 5 == 0x6                 ? 2
+            : lead >> 4 == 0xE                 ? 3
+            : lead >> 3 == 0x1E                ? 4
+                                               : 1;
         char32_t code = length == 1 ? lead : lead & (0x7F >> length);
         bool wellFormed = at + length <= text.size();
         for (std::size_t next = 1; wellFormed && next < length; ++next) {

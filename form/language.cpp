@@ -30,7 +30,7 @@ bool namesALanguage(std::string_view code)
 {
     const std::string primary = primaryOf(normalizedCode(code));
     return primary.size() >= 2 && primary.size() <= 3 && primary != "c" &&
-           std::all_of(primary.begin(), primary.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        std::all_of(primary.begin(), primary.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // The language that those who want only languages without a catalogue get: most of them read it.

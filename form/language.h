@@ -26,7 +26,9 @@ public:
     // An empty translation stands for one that the catalogue lacks.
     constexpr Language(std::string_view code, std::span<const CatalogueKey> keys,
                        std::span<const std::string_view> translations)
-        : code_(code), keys_(keys), translations_(translations),
+        : code_(code),
+          keys_(keys),
+          translations_(translations),
           // TRANSLATORS: the mark between a number's whole part and its fraction: "," or ".".
           decimalMark_(translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma)
     {

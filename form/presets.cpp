@@ -25,7 +25,8 @@ bool isDigit(char c)
 
 std::optional<IntervalKind> kindNamed(std::string_view name)
 {
-    const auto* found = std::find_if(kKinds.begin(), kKinds.end(), [name](IntervalKind kind) { return kindName(kind) == name; });
+    const auto* found = std::find_if(kKinds.begin(), kKinds.end(),
+                                     [name](IntervalKind kind) { return kindName(kind) == name; });
     return found != kKinds.end() ? std::optional(*found) : std::nullopt;
 }
 
@@ -74,6 +75,8 @@ std::optional<std::size_t> presetIndex(std::string_view name)
 
 // The complaints are a line on stderr or in the browser's console, which the host ends with
 // what it does instead; the names of the presets and their values stay as given.
+// Each text stays on the line of its comment, which xgettext gives its translators.
+// clang-format off
 void read(Presets& presets, const GivenPreset& preset, const Language& language, std::vector<std::string>& complaints)
 {
     const auto& [name, value] = preset;
@@ -118,6 +121,7 @@ void read(Presets& presets, const GivenPreset& preset, const Language& language,
         presets.paused = value == "1";
     }
 }
+// clang-format on
 
 int hexDigit(char c)
 {
@@ -207,9 +211,8 @@ Presets readPresets(const std::vector<GivenPreset>& given, std::string_view want
     }
     Presets presets;
     // The complaints come in the language that the window will speak, which a preset may name.
-    const auto asked = std::find_if(given.begin(), given.end(), [](const GivenPreset& preset) {
-        return presetOf(preset.first) == "lang";
-    });
+    const auto asked = std::find_if(given.begin(), given.end(),
+                                    [](const GivenPreset& preset) { return presetOf(preset.first) == "lang"; });
     presets.language = asked != given.end() && times.front() == 1 ? languageFor(asked->second) : nullptr;
     const Language& language = windowLanguage(presets, wantedLanguages);
     for (const GivenPreset& preset : given) {
@@ -221,8 +224,10 @@ Presets readPresets(const std::vector<GivenPreset>& given, std::string_view want
         if (count == 1) {
             read(presets, preset, language, complaints);
         } else if (count > 1) {
-            // TRANSLATORS: a line on stderr (or the page's console): %1 is the name of a preset given twice or more (lang, kind, bound, upper, seed), which stays as it is.
-            complaints.push_back(language.filled(translatable("Preset", "%1 е дадено повече от веднъж"), {preset.first}));
+            // TRANSLATORS: a line on stderr (or the page's console): %1 is the name of a preset given twice or more
+            // (lang, kind, bound, upper, seed), which stays as it is.
+            const Text repeated = translatable("Preset", "%1 е дадено повече от веднъж");
+            complaints.push_back(language.filled(repeated, {preset.first}));
             count = 0;  // told once
         }
     }
@@ -253,8 +258,8 @@ std::vector<GivenPreset> queryPairs(std::string_view query)
     return pairs;
 }
 
-std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds,
-                         std::optional<std::uint32_t> seed, bool paused, std::string_view language)
+std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds, std::optional<std::uint32_t> seed,
+                         bool paused, std::string_view language)
 {
     std::string query = "?kind=" + std::string(kindName(kind));
     const std::array<std::string_view, 2> names = {hasTwoBounds(kind) ? "lower" : "bound", "upper"};

@@ -5,7 +5,8 @@
 // The texts of the two locked text boxes, line by line.
 namespace vornalit {
 
-inline constexpr Text kTaskStatement = translatable("TaskStatement",
+inline constexpr Text kTaskStatement = translatable(
+    "TaskStatement",
     // TRANSLATORS: the task statement, in a read-only box that scrolls. Keep its line breaks, its
     // list and the list's letters (а) to г), as your alphabet begins), and the program's name as
     // you wrote it.
@@ -22,7 +23,8 @@ inline constexpr Text kTaskStatement = translatable("TaskStatement",
     "Потребителят може да въвежда долна и горна граница на допустимите стойности (естествени числа).\n"
     "Автоматично се генерират псевдослучайни числа, чийто стойности са в избрания числов интервал.\n");
 
-inline constexpr Text kQuotation = translatable("Quotation",
+inline constexpr Text kQuotation = translatable(
+    "Quotation",
     // TRANSLATORS: never shown: a quotation in a hidden box of the window. Keep its line breaks.
     "Неприятното в това да си първият, направил нещо по \n"
     "правилния начин, е, че никой не оценява колко трудно е \n"

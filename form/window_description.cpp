@@ -24,6 +24,27 @@ constexpr Text kOneBoundCaption = translatable("LowerBoundLabel, one bound", "г
 constexpr Text kLowerCaption = translatable("LowerBoundLabel", "Долна граница");
 // TRANSLATORS: the label of the upper bound's field, for the kinds between and outside; 121 px.
 constexpr Text kUpperCaption = translatable("UpperBoundLabel", "Горна граница");
+// TRANSLATORS: only for screen readers: the name of the box with the task statement.
+constexpr Text kTaskStatementName = translatable("TaskStatement, name", "Задача");
+// TRANSLATORS: the frame's caption over the four kinds; 153 px.
+constexpr Text kKindFrameCaption = translatable("KindFrame", "Вид интервал");
+// TRANSLATORS: a kind of interval, numbers below a bound: an option of 137 px with its
+// round indicator, which takes about 20 of them.
+constexpr Text kBelowCaption = translatable("BelowOption", "Под граница");
+// TRANSLATORS: a kind of interval, numbers above a bound; 137 px with the indicator.
+constexpr Text kAboveCaption = translatable("AboveOption", "Над граница");
+// TRANSLATORS: a kind of interval, numbers between two bounds; 137 px with the indicator.
+constexpr Text kBetweenCaption = translatable("BetweenOption", "Между граници");
+// TRANSLATORS: a kind of interval, numbers outside two bounds; 137 px with the indicator.
+constexpr Text kOutsideCaption = translatable("OutsideOption", "Извън граници");
+// TRANSLATORS: only for screen readers: the name of the list of the numbers drawn.
+constexpr Text kNumbersListName = translatable("NumbersList, name", "Изтеглени числа");
+// TRANSLATORS: the button that starts drawing numbers again; 121 px.
+constexpr Text kShowNumbersCaption = translatable("ShowNumbersButton", "Изведи числа");
+// TRANSLATORS: the button that pauses the drawing; 121 px.
+constexpr Text kPauseCaption = translatable("PauseButton", "Пауза");
+// TRANSLATORS: only for screen readers: the name of the interval's picture.
+constexpr Text kPictureName = translatable("Picture, name", "Картина на интервала");
 
 using enum ControlKind;
 
@@ -42,34 +63,27 @@ constexpr WindowDescription kMainForm{
     .tickMilliseconds = 500,
     .rowCount = RollingList::kRowCount,
     .failureColour = {160, 0, 0},
+    // One control a row, as a table reads.
+    // clang-format off
     .controls = {{
-        // TRANSLATORS: only for screen readers: the name of the box with the task statement.
-        {"TaskStatement", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, translatable("TaskStatement, name", "Задача")},
+        {"TaskStatement", LockedText, "", {120, 4200, 6975, 2055}, kTaskStatement, {}, 0, true, 0, kTaskStatementName},
         {"Quotation", LockedText, "", {600, 4680, 6735, 1815}, kQuotation, {}, 1, false},
         {"Title", Label, "", {600, 0, 5895, 375}, kProgramName, kLabelColour, 2},
-        // TRANSLATORS: the frame's caption over the four kinds; 153 px.
-        {"KindFrame", Frame, "", {240, 360, 2295, 1575}, translatable("KindFrame", "Вид интервал"), kWindowColour, 3},
-        // TRANSLATORS: a kind of interval, numbers below a bound: an option of 137 px with its
-        // round indicator, which takes about 20 of them.
-        {"BelowOption", OptionButton, "KindFrame", {120, 300, 2055, 300}, translatable("BelowOption", "Под граница"), kOptionColour, 4},
-        // TRANSLATORS: a kind of interval, numbers above a bound; 137 px with the indicator.
-        {"AboveOption", OptionButton, "KindFrame", {120, 600, 2055, 300}, translatable("AboveOption", "Над граница"), kOptionColour, 5},
-        // TRANSLATORS: a kind of interval, numbers between two bounds; 137 px with the indicator.
-        {"BetweenOption", OptionButton, "KindFrame", {120, 900, 2055, 300}, translatable("BetweenOption", "Между граници"), kOptionColour, 6},
-        // TRANSLATORS: a kind of interval, numbers outside two bounds; 137 px with the indicator.
-        {"OutsideOption", OptionButton, "KindFrame", {120, 1200, 2055, 300}, translatable("OutsideOption", "Извън граници"), kOptionColour, 7},
-        {"LowerBoundLabel", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {}, "LowerBound"},
+        {"KindFrame", Frame, "", {240, 360, 2295, 1575}, kKindFrameCaption, kWindowColour, 3},
+        {"BelowOption", OptionButton, "KindFrame", {120, 300, 2055, 300}, kBelowCaption, kOptionColour, 4},
+        {"AboveOption", OptionButton, "KindFrame", {120, 600, 2055, 300}, kAboveCaption, kOptionColour, 5},
+        {"BetweenOption", OptionButton, "KindFrame", {120, 900, 2055, 300}, kBetweenCaption, kOptionColour, 6},
+        {"OutsideOption", OptionButton, "KindFrame", {120, 1200, 2055, 300}, kOutsideCaption, kOptionColour, 7},
+        {"LowerBoundLabel", Label, "", {1320, 3600, 1815, 375}, kLowerCaption, kLabelColour, 8, true, 0, {},
+         "LowerBound"},
         {"LowerBound", TextBox, "", {3120, 3600, 615, 405}, verbatim("50"), {}, 9, true, 3},
-        {"UpperBoundLabel", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {}, "UpperBound"},
+        {"UpperBoundLabel", Label, "", {4800, 3600, 1815, 375}, kUpperCaption, kLabelColour, 10, true, 0, {},
+         "UpperBound"},
         {"UpperBound", TextBox, "", {4200, 3600, 615, 405}, verbatim("500"), {}, 11, true, 4},
-        // TRANSLATORS: only for screen readers: the name of the list of the numbers drawn.
-        {"NumbersList", ListBox, "", {240, 2040, 975, 2055}, verbatim(" "), {}, 12, true, 0, translatable("NumbersList, name", "Изтеглени числа")},
-        // TRANSLATORS: the button that starts drawing numbers again; 121 px.
-        {"ShowNumbersButton", CommandButton, "", {3000, 600, 1815, 375}, translatable("ShowNumbersButton", "Изведи числа"), Rgb{0, 255, 0}, 13},
-        // TRANSLATORS: the button that pauses the drawing; 121 px.
-        {"PauseButton", CommandButton, "", {4920, 1080, 1815, 375}, translatable("PauseButton", "Пауза"), Rgb{255, 0, 0}, 14},
-        // TRANSLATORS: only for screen readers: the name of the interval's picture.
-        {"Picture", PictureBox, "", {1680, 2040, 4815, 1575}, verbatim(""), {}, 15, true, 0, translatable("Picture, name", "Картина на интервала")},
+        {"NumbersList", ListBox, "", {240, 2040, 975, 2055}, verbatim(" "), {}, 12, true, 0, kNumbersListName},
+        {"ShowNumbersButton", CommandButton, "", {3000, 600, 1815, 375}, kShowNumbersCaption, Rgb{0, 255, 0}, 13},
+        {"PauseButton", CommandButton, "", {4920, 1080, 1815, 375}, kPauseCaption, Rgb{255, 0, 0}, 14},
+        {"Picture", PictureBox, "", {1680, 2040, 4815, 1575}, verbatim(""), {}, 15, true, 0, kPictureName},
         {"BelowDiagram", PictureBox, "", {5520, 1680, 975, 735}, verbatim(""), {}, 16, false},
         {"AboveDiagram", PictureBox, "", {5640, 1800, 975, 735}, verbatim(""), {}, 17, false},
         {"BetweenDiagram", PictureBox, "", {5760, 1920, 975, 735}, verbatim(""), {}, 18, false},
@@ -77,6 +91,7 @@ constexpr WindowDescription kMainForm{
         // In the free band between the buttons and the picture.
         {"FailureLine", Label, "", {2640, 1560, 4455, 375}, verbatim(""), {}, -1},
     }},
+    // clang-format on
 };
 
 }  // namespace

@@ -48,11 +48,11 @@ struct ControlDescription {
     ControlKind kind;
     std::string_view container;  // empty for the window's client area
     TwipsArea area;
-    Text caption;                // a label's or button's caption, a field's text
+    Text caption;  // a label's or button's caption, a field's text
     std::optional<Rgb> background;
-    int tabIndex;                 // -1 for what is not in the window description's tab order
+    int tabIndex;  // -1 for what is not in the window description's tab order
     bool visible = true;
-    int typingLimit = 0;          // for the bound fields
+    int typingLimit = 0;  // for the bound fields
     Text accessibleName = {};
     std::string_view labelFor = {};  // the field that a label names
 };
@@ -60,7 +60,7 @@ struct ControlDescription {
 struct WindowDescription {
     Text programName;  // the title label's text, and the program's name to assistive technology
     Text title;        // the caption after the web address
-    int clientWidth;         // in twips
+    int clientWidth;   // in twips
     int clientHeight;
     Rgb background;
     // The window's face, "Times New Roman", after the faces that share its metrics, which the

@@ -17,7 +17,9 @@ std::string describedText(std::string_view field)
 }  // namespace
 
 WindowModel::WindowModel(WindowView& view, const Language& language, Presets presets)
-    : view_(view), language_(&language), presets_(std::move(presets)),
+    : view_(view),
+      language_(&language),
+      presets_(std::move(presets)),
       bounds_{describedText(kBoundFields[0]), describedText(kBoundFields[1])}
 {
 }

@@ -20,7 +20,7 @@ namespace {
 // Draws taken from the fuzzer's bytes, as the generator makes them: k / 2^24.
 class FuzzedRandom final : public RandomSource {
 public:
-    explicit FuzzedRandom(FuzzedDataProvider& data) : data_(data) {}
+    explicit FuzzedRandom(FuzzedDataProvider& data) : data_(data) { }
 
     float next() override
     {

@@ -30,12 +30,12 @@ bool isDigit(char c)
 struct LeadingNumber {
     bool negative = false;
     bool hasDigit = false;
-    std::size_t begin = 0;            // the first digit or separator, after the sign
-    std::size_t end = 0;              // past the exponent, or past the mantissa when it has none
+    std::size_t begin = 0;  // the first digit or separator, after the sign
+    std::size_t end = 0;    // past the exponent, or past the mantissa when it has none
     std::size_t integerDigits = 0;
     std::size_t separator = std::string_view::npos;
     std::size_t exponentDigits = std::string_view::npos;  // the exponent's first digit
-    std::uint64_t integerValue = 0;  // the digits as a whole number, while there are few enough
+    std::uint64_t integerValue = 0;                       // the digits as a whole number, while there are few enough
 };
 
 // Up to this many digits a whole number is exact in a double, and so needs no parser.
@@ -143,8 +143,7 @@ double textToNumber(std::string_view text)
         return 0.0;
     }
     const bool plainWhole = number.separator == std::string_view::npos &&
-                            number.exponentDigits == std::string_view::npos &&
-                            number.integerDigits <= kExactWholeDigits;
+        number.exponentDigits == std::string_view::npos && number.integerDigits <= kExactWholeDigits;
     const double value = plainWhole ? static_cast<double>(number.integerValue) : parsedMagnitude(text, number);
     return number.negative ? -value : value;
 }

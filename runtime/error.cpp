@@ -24,11 +24,14 @@ std::string_view standardMessage(ErrorKind kind)
 }  // namespace
 
 RuntimeError::RuntimeError(ErrorKind kind, std::string_view message, std::string_view subject)
-    : std::runtime_error(std::string(message) + std::string(subject)), kind_(kind)
+    : std::runtime_error(std::string(message) + std::string(subject)),
+      kind_(kind)
 {
 }
 
-RuntimeError::RuntimeError(ErrorKind kind) : RuntimeError(kind, standardMessage(kind)) {}
+RuntimeError::RuntimeError(ErrorKind kind) : RuntimeError(kind, standardMessage(kind))
+{
+}
 
 ErrorKind RuntimeError::kind() const noexcept
 {

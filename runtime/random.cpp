@@ -9,7 +9,9 @@ RandomGenerator::RandomGenerator()
     reseed();
 }
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) : engine_(seed) {}
+RandomGenerator::RandomGenerator(std::uint32_t seed) : engine_(seed)
+{
+}
 
 float RandomGenerator::next()
 {
@@ -21,10 +23,13 @@ float RandomGenerator::next()
 void RandomGenerator::reseed()
 {
     std::random_device entropy;
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seeds{entropy(), entropy(), entropy(), entropy(),
-                        static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32U)};
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seeds{entropy(),
+                        entropy(),
+                        entropy(),
+                        entropy(),
+                        static_cast<std::uint32_t>(ticks),
+                        static_cast<std::uint32_t>(ticks >> 32U)};
     engine_.seed(seeds);
 }
 

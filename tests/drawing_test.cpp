@@ -46,8 +46,7 @@ TEST(DrawNumber, FollowsTheRuleOfEachKind)
         {"below 50, largest draw gives 10000 mod 50", kBelow, 50, 500, {kLargest}, std::int32_t{0}},
         {"below, capped at 10000", kBelow, 20000, 30000, {kLargest}, std::int32_t{10000}},
         {"below 2.4 has the divisor 2", kBelow, 2.4, 500, {k625}, std::int32_t{1}},
-        {"below 1000, the scaled draw is rounded to single", kBelow, 1000, 1000, {kJustAboveHalf},
-         std::int32_t{2}},
+        {"below 1000, the scaled draw is rounded to single", kBelow, 1000, 1000, {kJustAboveHalf}, std::int32_t{2}},
         {"above 50", kAbove, 50, 500, {k625}, 75.0},
         {"above 50, top of its range", kAbove, 50, 500, {k9999}, 249.0},
         {"above 2.5 has the divisor 10", kAbove, 2.5, 500, {k625}, 7.5},
@@ -96,8 +95,7 @@ TEST(DrawNumber, RaisesTheRuntimesErrorAtItsLimits)
     };
     for (const ErrorCase& c : cases) {
         ScriptedRandom random(c.draws);
-        EXPECT_EQ(errorOf([&] { DrawNumber(c.kind, c.lowerBound, c.upperBound, random); }), c.expected)
-            << c.name;
+        EXPECT_EQ(errorOf([&] { DrawNumber(c.kind, c.lowerBound, c.upperBound, random); }), c.expected) << c.name;
     }
     {
         ScriptedRandom random({k625, k625});

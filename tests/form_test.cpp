@@ -1,8 +1,8 @@
-#include "form/language.h"
 #include "form/bound_typing.h"
+#include "form/language.h"
+#include "form/window_description.h"
 #include "form/window_model.h"
 #include "form/window_view.h"
-#include "form/window_description.h"
 #include "form/zoom.h"
 #include "tests/error_of.h"
 
@@ -43,7 +43,8 @@ TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
     EXPECT_EQ(partial.translate(translatable("BelowOption", "Вид интервал")), "Вид интервал")
         << "the same original elsewhere is another text";
     EXPECT_EQ(partial.translate(translatable("PauseButton", "Пауза")), "Пауза") << "an empty translation";
-    EXPECT_EQ(partial.translate(translatable("ShowNumbersButton", "Изведи числа")), "Изведи числа") << "a missing entry";
+    EXPECT_EQ(partial.translate(translatable("ShowNumbersButton", "Изведи числа")), "Изведи числа")
+        << "a missing entry";
     EXPECT_EQ(partial.translate(verbatim("50")), "50");
     EXPECT_EQ(partial.ownName(), "Български");
     EXPECT_EQ(partial.decimalMark(), DecimalMark::Comma);
@@ -54,7 +55,8 @@ TEST(Language, TranslatesFromItsCatalogueAndFallsBackToTheOriginal)
     EXPECT_EQ(english.translate(mainFormDescription().title), "Mathematics - random numbers, kind of interval");
     EXPECT_EQ(originalLanguage().code(), "bg");
     EXPECT_EQ(originalLanguage().translate(mainFormDescription().title), "Математика - случайни числа, вид интервал");
-    EXPECT_EQ(windowCaption("www.example.bg", english), "www.example.bg Mathematics - random numbers, kind of interval");
+    EXPECT_EQ(windowCaption("www.example.bg", english),
+              "www.example.bg Mathematics - random numbers, kind of interval");
 }
 
 TEST(Language, FillsThePlacesOfATextWhereItsTranslationPutsThem)
@@ -77,12 +79,25 @@ TEST(Language, IsTheFirstWantedThatHasACatalogue)
     };
     // "qaa" to "qtz" are ISO 639's codes for local use, which no catalogue will have.
     const Case cases[] = {
-        {"en", "en"}, {"en-GB", "en"}, {"en_US.UTF-8", "en"}, {"EN-us", "en"}, {"en@euro", "en"},
-        {"qaa-QM,qab,en-US,en", "en"}, {"bg-BG,en", "bg"},
+        {"en", "en"},
+        {"en-GB", "en"},
+        {"en_US.UTF-8", "en"},
+        {"EN-us", "en"},
+        {"en@euro", "en"},
+        {"qaa-QM,qab,en-US,en", "en"},
+        {"bg-BG,en", "bg"},
         // Only languages without a catalogue: English, which most of their readers read.
-        {"qaa", "en"}, {"qaa_QM.UTF-8,C", "en"}, {"C,qab", "en"},
+        {"qaa", "en"},
+        {"qaa_QM.UTF-8,C", "en"},
+        {"C,qab", "en"},
         // No language at all: the original.
-        {"", "bg"}, {",,", "bg"}, {"C", "bg"}, {"C.UTF-8", "bg"}, {"POSIX", "bg"}, {"-en", "bg"}, {"english", "bg"},
+        {"", "bg"},
+        {",,", "bg"},
+        {"C", "bg"},
+        {"C.UTF-8", "bg"},
+        {"POSIX", "bg"},
+        {"-en", "bg"},
+        {"english", "bg"},
         {"e", "bg"},
     };
     for (const Case& c : cases) {
@@ -129,9 +144,10 @@ TEST(WindowDescription, EachKindHasItsBoundLayout)
         bool twoBounds;
         std::string_view lowerCaption;
     };
-    for (const Case& c : {Case{IntervalKind::KindBelow, false, "граница"}, Case{IntervalKind::KindAbove, false, "граница"},
-                          Case{IntervalKind::KindBetween, true, "Долна граница"},
-                          Case{IntervalKind::KindOutside, true, "Долна граница"}}) {
+    for (const Case& c :
+         {Case{IntervalKind::KindBelow, false, "граница"}, Case{IntervalKind::KindAbove, false, "граница"},
+          Case{IntervalKind::KindBetween, true, "Долна граница"},
+          Case{IntervalKind::KindOutside, true, "Долна граница"}}) {
         const BoundLayout layout = boundLayoutFor(c.kind);
         EXPECT_EQ(layout.twoBounds, c.twoBounds);
         EXPECT_EQ(layout.lowerCaption.original, c.lowerCaption);
@@ -250,14 +266,35 @@ TEST(BoundTyping, CleansWhatAnEditPutsIn)
         std::string_view cleaned;
     };
     const Case cases[] = {
-        {"5", "5"}, {" ", " "}, {"\n", ""},
+        {"5", "5"},
+        {" ", " "},
+        {"\n", ""},
         // A paste loses its line breaks and the blanks around it, as a spreadsheet's cell copies.
-        {"123\n", "123"}, {" 12 3\r\n", "12 3"}, {"\xc2\xa0" "12\xe3\x80\x80", "12"},
+        {"123\n", "123"},
+        {" 12 3\r\n", "12 3"},
+        {"\xc2\xa0"
+         "12\xe3\x80\x80",
+         "12"},
         // Invisible format characters go wherever they stand: direction marks, a zero-width space, a BOM.
-        {"\xe2\x80\x8f" "50", "50"}, {"5\xe2\x80\x8b" "0", "50"}, {"\xef\xbb\xbf" "7", "7"},
-        {"\xe2\x81\xa6" "1\xe2\x81\xa9", "1"}, {"\xe2\x80\xa8", ""},
+        {"\xe2\x80\x8f"
+         "50",
+         "50"},
+        {"5\xe2\x80\x8b"
+         "0",
+         "50"},
+        {"\xef\xbb\xbf"
+         "7",
+         "7"},
+        {"\xe2\x81\xa6"
+         "1\xe2\x81\xa9",
+         "1"},
+        {"\xe2\x80\xa8", ""},
         // Letters of any script stay, and so does a byte that starts no character.
-        {"е5", "е5"}, {"\xff" "1", "\xff" "1"},
+        {"е5", "е5"},
+        {"\xff"
+         "1",
+         "\xff"
+         "1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cleanedInsert(c.inserted), c.cleaned) << c.inserted;
@@ -273,8 +310,12 @@ TEST(Zoom, StepsThroughTheFactorsWithinWhatFits)
         double out;
     };
     const Case cases[] = {
-        {1.0, 10.0, 1.25, 1.0}, {1.75, 10.0, 2.0, 1.5}, {2.0, 10.0, 2.5, 1.75}, {3.0, 10.0, 3.0, 2.5},
-        {1.5, 1.7, 1.5, 1.25},  {1.0, 1.0, 1.0, 1.0},
+        {1.0, 10.0, 1.25, 1.0},
+        {1.75, 10.0, 2.0, 1.5},
+        {2.0, 10.0, 2.5, 1.75},
+        {3.0, 10.0, 3.0, 2.5},
+        {1.5, 1.7, 1.5, 1.25},
+        {1.0, 1.0, 1.0, 1.0},
         // A zoom between the steps goes to the steps on either side.
         {1.6, 10.0, 1.75, 1.5},
     };

@@ -75,7 +75,10 @@ public:
         return form->findChild<Control*>(name);
     }
 
-    void choose(int option) const { control<QAbstractButton>(QString::fromUtf8(kKindOptions.at(static_cast<std::size_t>(option)).data()))->click(); }
+    void choose(int option) const
+    {
+        control<QAbstractButton>(QString::fromUtf8(kKindOptions.at(static_cast<std::size_t>(option)).data()))->click();
+    }
 
     // What the window shows and hands to assistive technology, in the layout of its kind now.
     QStringList texts() const
@@ -102,7 +105,8 @@ public:
 TEST(WindowInEachLanguage, OfAnotherScriptShowsAndNamesNothingInCyrillic)
 {
     for (const Language& language : languages()) {
-        if (hasCyrillic(QString::fromUtf8(language.ownName().data(), static_cast<qsizetype>(language.ownName().size())))) {
+        if (hasCyrillic(
+                QString::fromUtf8(language.ownName().data(), static_cast<qsizetype>(language.ownName().size())))) {
             continue;
         }
         const WindowInLanguage window(language);
@@ -131,7 +135,8 @@ TEST(WindowInEnglish, ShowsAndNamesEverythingInEnglish)
         int option;
         const char* lowerCaption;
     };
-    for (const Layout layout : {Layout{0, "bound"}, Layout{1, "bound"}, Layout{2, "Lower bound"}, Layout{3, "Lower bound"}}) {
+    for (const Layout layout :
+         {Layout{0, "bound"}, Layout{1, "bound"}, Layout{2, "Lower bound"}, Layout{3, "Lower bound"}}) {
         window.choose(layout.option);
         EXPECT_EQ(window.control<QLabel>("LowerBoundLabel")->text(), layout.lowerCaption);
         EXPECT_EQ(window.control<QLabel>("UpperBoundLabel")->text(), "Upper bound");
@@ -148,7 +153,8 @@ TEST(WindowInEachLanguage, WritesNumbersWithItsMarkAndReadsEither)
         window.form->model().writeBound(1, "2");
         window.form->drawNextNumber();
         EXPECT_EQ(window.form->model().boundText(0), "2") << language.code();
-        EXPECT_EQ(window.form->model().boundText(1), point ? "7.5" : "7,5") << language.code() << ": the exchanged bound";
+        EXPECT_EQ(window.form->model().boundText(1), point ? "7.5" : "7,5")
+            << language.code() << ": the exchanged bound";
     }
 }
 
@@ -180,8 +186,9 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
             window.choose(option);
             for (double zoom = 0; zoom != window.form->fitting().zoom(); window.form->fitting().zoomIn()) {
                 zoom = window.form->fitting().zoom();
-                for (const char* name : {"Title", "LowerBoundLabel", "UpperBoundLabel", "BelowOption", "AboveOption", "BetweenOption",
-                                         "OutsideOption", "ShowNumbersButton", "PauseButton", "FailureLine"}) {
+                for (const char* name :
+                     {"Title", "LowerBoundLabel", "UpperBoundLabel", "BelowOption", "AboveOption", "BetweenOption",
+                      "OutsideOption", "ShowNumbersButton", "PauseButton", "FailureLine"}) {
                     const auto* captioned = window.control(QString::fromLatin1(name));
                     EXPECT_LE(captioned->sizeHint().width(), captioned->width())
                         << language.code() << " " << name << " at " << zoom;
@@ -189,15 +196,17 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                     // room at the normal size is a fault of the translation.
                     if (zoom == 1.0) {
                         const QString text = captioned->property("text").toString();
-                        const int frame = captioned->sizeHint().width() - QFontMetrics(captioned->font()).horizontalAdvance(text);
+                        const int frame = captioned->sizeHint().width() -
+                            QFontMetrics(captioned->font()).horizontalAdvance(text);
                         const Text described = describedControl(name).caption;
                         const std::string original = text.toStdString() == language.translate(described)
-                                                         ? " msgid \"" + std::string(described.original) + "\""
-                                                         : std::string();
+                            ? " msgid \"" + std::string(described.original) + "\""
+                            : std::string();
                         EXPECT_GE(captioned->font().pointSizeF(), kLeastShrink * window.form->font().pointSizeF())
-                            << language.code() << ": msgctxt \"" << name << "\"" << original << ", \"" << text.toStdString() << "\", needs "
-                            << frame + QFontMetrics(window.form->font()).horizontalAdvance(text) << " px, and its room is "
-                            << captioned->width() << " px at the normal size; drawn at "
+                            << language.code() << ": msgctxt \"" << name << "\"" << original << ", \""
+                            << text.toStdString() << "\", needs "
+                            << frame + QFontMetrics(window.form->font()).horizontalAdvance(text)
+                            << " px, and its room is " << captioned->width() << " px at the normal size; drawn at "
                             << captioned->font().pointSizeF() << " pt";
                     }
                 }

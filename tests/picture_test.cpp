@@ -1,5 +1,5 @@
-#include "ui/interval_pictures.h"
 #include "form/window_description.h"
+#include "ui/interval_pictures.h"
 #include "ui/main_form.h"
 
 #include <QImage>
@@ -47,7 +47,7 @@ const Diagram kExpectedDiagrams[] = {
 
 class Picture {
 public:
-    explicit Picture(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
+    explicit Picture(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) { }
 
     bool dark(int x, int y) const
     {
@@ -107,17 +107,21 @@ TEST(IntervalPictures, FollowTheTableOfElements)
             EXPECT_GE(column, 0) << "the vertical at " << step.x;
             stepColumns.insert(column);
             EXPECT_GE(picture.darkLineNear(Qt::Horizontal, step.top, std::min(step.x, step.head) + 8,
-                                           std::max(step.x, step.head) - 8), 0)
+                                           std::max(step.x, step.head) - 8),
+                      0)
                 << "the arrow from " << step.x;
             // Tall just behind the tip, nothing just beyond it.
             EXPECT_GE(picture.columnRun(step.head - 5 * step.direction, step.top), 5) << "the head at " << step.head;
-            EXPECT_LE(picture.columnRun(step.head - step.direction, step.top), picture.columnRun(step.head - 5 * step.direction, step.top));
-            EXPECT_EQ(picture.columnRun(step.head + 3 * step.direction, step.top), 0) << "beyond the head at " << step.head;
+            EXPECT_LE(picture.columnRun(step.head - step.direction, step.top),
+                      picture.columnRun(step.head - 5 * step.direction, step.top));
+            EXPECT_EQ(picture.columnRun(step.head + 3 * step.direction, step.top), 0)
+                << "beyond the head at " << step.head;
         }
 
-        const int wordsTop = std::max_element(diagram.steps.begin(), diagram.steps.end(), [](const Step& a, const Step& b) {
-                                 return a.top < b.top;
-                             })->top + 3;
+        const int wordsTop = std::max_element(diagram.steps.begin(), diagram.steps.end(),
+                                              [](const Step& a, const Step& b) { return a.top < b.top; })
+                                 ->top +
+            3;
         for (const Word& word : diagram.words) {
             int first = 300;
             int last = -1;
@@ -158,11 +162,15 @@ TEST(IntervalPictures, EachKindShowsItsOwnDiagram)
     std::set<qint64> shown;
     const auto picture1 = [&form] { return form.findChild<QLabel*>("Picture")->pixmap().cacheKey(); };
     const auto held = [&form](int kind) {
-        return form.findChild<QLabel*>(QString::fromUtf8(kDiagrams.at(static_cast<std::size_t>(kind)).data()))->pixmap().cacheKey();
+        return form.findChild<QLabel*>(QString::fromUtf8(kDiagrams.at(static_cast<std::size_t>(kind)).data()))
+            ->pixmap()
+            .cacheKey();
     };
     EXPECT_EQ(picture1(), held(0));
     for (int kind : {0, 1, 2, 3, 2}) {
-        QTest::mouseClick(form.findChild<QWidget*>(QString::fromUtf8(kKindOptions.at(static_cast<std::size_t>(kind)).data())), Qt::LeftButton);
+        QTest::mouseClick(
+            form.findChild<QWidget*>(QString::fromUtf8(kKindOptions.at(static_cast<std::size_t>(kind)).data())),
+            Qt::LeftButton);
         EXPECT_EQ(picture1(), held(kind));
         shown.insert(picture1());
     }

@@ -26,9 +26,22 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
     };
     const Case cases[] = {
         {"none", {}, {}, {}, {}, {}, false, 0},
-        {"all of them", {{"kind", "between"}, {"lower", "10"}, {"upper", "2,5"}, {"seed", "4294967295"}, {"paused", "1"}},
-         IntervalKind::KindBetween, "10", "2,5", 4294967295U, true, 0},
-        {"bound names the first field", {{"kind", "above"}, {"bound", "-7"}}, IntervalKind::KindAbove, "-7", {}, {}, false, 0},
+        {"all of them",
+         {{"kind", "between"}, {"lower", "10"}, {"upper", "2,5"}, {"seed", "4294967295"}, {"paused", "1"}},
+         IntervalKind::KindBetween,
+         "10",
+         "2,5",
+         4294967295U,
+         true,
+         0},
+        {"bound names the first field",
+         {{"kind", "above"}, {"bound", "-7"}},
+         IntervalKind::KindAbove,
+         "-7",
+         {},
+         {},
+         false,
+         0},
         {"an empty bound, as a pupil may leave it", {{"bound", ""}}, {}, "", {}, {}, false, 0},
         {"numbers as a pupil types them", {{"bound", "1e9"}, {"upper", ".5E3"}}, {}, "1e9", ".5E3", {}, false, 0},
         {"names that are no presets'", {{"x", "1"}, {"language_", "1"}}, {}, {}, {}, {}, false, 0},
@@ -41,7 +54,14 @@ TEST(Presets, TakeGoodValuesAndLeaveEveryBadOneAtItsDefault)
         {"a seed beyond 32 bits", {{"seed", "4294967296"}}, {}, {}, {}, {}, false, 1},
         {"an empty seed", {{"seed", ""}}, {}, {}, {}, {}, false, 1},
         {"paused, but not 1", {{"paused", "yes"}}, {}, {}, {}, {}, false, 1},
-        {"repeated keys", {{"kind", "below"}, {"kind", "above"}, {"bound", "1"}, {"lower", "2"}}, {}, {}, {}, {}, false, 2},
+        {"repeated keys",
+         {{"kind", "below"}, {"kind", "above"}, {"bound", "1"}, {"lower", "2"}},
+         {},
+         {},
+         {},
+         {},
+         false,
+         2},
         {"markup", {{"kind", "<script>"}, {"bound", "<b>"}}, {}, {}, {}, {}, false, 2},
         {"a path", {{"bound", "../"}, {"upper", "/etc"}}, {}, {}, {}, {}, false, 2},
     };
@@ -68,8 +88,8 @@ TEST(Presets, TheLanguageAskedForComesBeforeTheWantedOnes)
     const Case cases[] = {
         {{}, "en-GB,en,bg", "en", 0},
         {{}, "qaa-QM,qaa,en-US", "en", 0},  // the first that has a catalogue
-        {{}, "C", "bg", 0},                  // a session with no language
-        {{}, "qaa-QM", "en", 0},             // one with none that has a catalogue
+        {{}, "C", "bg", 0},                 // a session with no language
+        {{}, "qaa-QM", "en", 0},            // one with none that has a catalogue
         {{}, "", "bg", 0},
         {{{"lang", "en"}}, "bg-BG", "en", 0},
         {{{"language", "en_US.UTF-8"}}, "", "en", 0},  // the command line's name of the same preset
@@ -104,8 +124,9 @@ TEST(Presets, ComplaintsQuoteWhatTheyWereGivenAsPlainText)
 
 TEST(Presets, TheAddressGivesThemAndTakesThemBack)
 {
-    EXPECT_EQ(queryPairs("?kind=between&lower=2%2C5&upper=+1&&flag&x=%zz"),
-              (std::vector<GivenPreset>{{"kind", "between"}, {"lower", "2,5"}, {"upper", " 1"}, {"flag", ""}, {"x", "%zz"}}));
+    EXPECT_EQ(
+        queryPairs("?kind=between&lower=2%2C5&upper=+1&&flag&x=%zz"),
+        (std::vector<GivenPreset>{{"kind", "between"}, {"lower", "2,5"}, {"upper", " 1"}, {"flag", ""}, {"x", "%zz"}}));
 
     const std::string query = presetsQuery(IntervalKind::KindBetween, {"2,5", "-10"}, 42U, true, "en");
     EXPECT_EQ(query, "?kind=between&lower=2,5&upper=-10&seed=42&paused=1&lang=en");
@@ -138,6 +159,7 @@ TEST(Presets, OneSeedDrawsOneSequence)
             RunTick(host, *presets.kind, random);
             drawn.push_back(host.rows().rows().back());
         }
-        EXPECT_EQ(drawn, expected.numbers) << expected.kind << " " << expected.seed << ": " << testing::PrintToString(drawn);
+        EXPECT_EQ(drawn, expected.numbers)
+            << expected.kind << " " << expected.seed << ": " << testing::PrintToString(drawn);
     }
 }

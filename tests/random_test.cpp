@@ -70,7 +70,8 @@ TEST(DrawNumberStatistics, ReachesEveryValueOfASmallRangeAboutEquallyOften)
     constexpr int kDraws = 100000;
     std::array<int, 5> counts{};
     for (int i = 0; i < kDraws; ++i) {
-        counts.at(static_cast<std::size_t>(std::get<std::int32_t>(DrawNumber(IntervalKind::KindBelow, 5, 5, random))))++;
+        counts.at(
+            static_cast<std::size_t>(std::get<std::int32_t>(DrawNumber(IntervalKind::KindBelow, 5, 5, random))))++;
     }
     for (const int count : counts) {
         EXPECT_NEAR(count, kDraws / 5, kDraws / 100);

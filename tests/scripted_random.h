@@ -10,7 +10,7 @@
 // Gives the draws it was given, in order, and counts how many were taken.
 class ScriptedRandom final : public vornalit::RandomSource {
 public:
-    explicit ScriptedRandom(std::vector<float> draws) : draws_(std::move(draws)) {}
+    explicit ScriptedRandom(std::vector<float> draws) : draws_(std::move(draws)) { }
 
     float next() override
     {

@@ -24,7 +24,7 @@ std::vector<std::string> blankRows(std::size_t count)
 // Records the order of the host operations a tick makes.
 class RecordingHost final : public TickHost {
 public:
-    RecordingHost(std::string first, std::string second) : plain_(std::move(first), std::move(second)) {}
+    RecordingHost(std::string first, std::string second) : plain_(std::move(first), std::move(second)) { }
 
     std::string GetBoundText(int field) const override
     {
@@ -75,8 +75,14 @@ TEST(RunTick, OrdersTheBoundsAndRollsTheNewNumberIn)
         {"a sign stays where nothing moves", "-70", "500", IntervalKind::KindBelow, {k625}, "-70", "500", "65"},
         {"a moved bound loses its sign", "-90", "50", IntervalKind::KindBetween, {k625}, "50", "90", "75"},
         {"the hidden field takes the greater", "900", "500", IntervalKind::KindBelow, {k625}, "500", "900", "125"},
-        {"moved bounds are read back from their texts", "3.4999999999999996", "1", IntervalKind::KindOutside,
-         {k625, k2500}, "1", "3,5", "3,5"},
+        {"moved bounds are read back from their texts",
+         "3.4999999999999996",
+         "1",
+         IntervalKind::KindOutside,
+         {k625, k2500},
+         "1",
+         "3,5",
+         "3,5"},
         {"decimal comma and trailing text", "2,5xyz", "500", IntervalKind::KindAbove, {k625}, "2,5xyz", "500", "7,5"},
     };
     for (const Case& c : cases) {
@@ -96,8 +102,8 @@ TEST(RunTick, ReadsBothFieldsTwiceAndDrawsBeforeTheListChanges)
     RecordingHost host("500", "50");
     ScriptedRandom random({k625});
     RunTick(host, IntervalKind::KindBetween, random);
-    const std::vector<std::string> expected = {"get 0",   "get 1", "set 0 50", "set 1 500", "get 0",
-                                               "get 1",   "remove", "append 225"};
+    const std::vector<std::string> expected = {"get 0", "get 1", "set 0 50", "set 1 500",
+                                               "get 0", "get 1", "remove",   "append 225"};
     EXPECT_EQ(host.log(), expected);
 }
 
@@ -182,15 +188,19 @@ TEST(FailureLine, KeepsItsMessageUntilATickSucceedsOnChangedInput)
     PlainTickHost host("", "500");
     FailureLine line;
     ScriptedRandom random({kEven, k625, kOdd, k625, kEven, k625, kOdd, k625, kOdd, k625});
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.");
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.")
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original,
+              "Двете граници трябва да са поне 1.");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original,
+              "Двете граници трябва да са поне 1.")
         << "a success on the same input keeps the message";
     EXPECT_EQ(host.rows().rows().back(), "625");
 
     host.SetBoundText(0, "0");
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.")
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original,
+              "Двете граници трябва да са поне 1.")
         << "a failure on changed input shows its message";
-    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "Двете граници трябва да са поне 1.");
+    EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original,
+              "Двете граници трябва да са поне 1.");
     host.SetBoundText(0, "50");
     EXPECT_EQ(line.runTickThrough(host, IntervalKind::KindOutside, random).original, "") << "mended input clears it";
 

@@ -82,13 +82,15 @@ TEST_F(WindowOnWayland, ZoomsWithinTheScreenAndShowsFullScreenWithoutBlack)
     // Where the compositor once showed black: the title band, the frame, the picture, the bound label.
     const auto at = [this, &full](const char* name, int right, int down) {
         const QRect place = form.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
-        const QPoint inside = form.findChild<QWidget*>(QString::fromLatin1(name))->parentWidget()->mapTo(
-            &form, place.topLeft() + QPoint(right, down));
+        const QPoint inside = form.findChild<QWidget*>(QString::fromLatin1(name))
+                                  ->parentWidget()
+                                  ->mapTo(&form, place.topLeft() + QPoint(right, down));
         return full.pixelColor(inside);
     };
     const auto near = [](QColor shown, QColor meant) {  // the frame's panel is a shade darker
         return std::abs(shown.red() - meant.red()) + std::abs(shown.green() - meant.green()) +
-                   std::abs(shown.blue() - meant.blue()) <= 12;
+            std::abs(shown.blue() - meant.blue()) <=
+            12;
     };
     EXPECT_TRUE(near(at("Title", 5, 5), kTitleColour));
     EXPECT_TRUE(near(at("LowerBoundLabel", 5, 5), kTitleColour));

@@ -1,17 +1,17 @@
 #include "core/tick.h"
-#include "form/presets.h"
-#include "tests/scripted_random.h"
-#include "tests/seeded_sequences.h"
 #include "form/build_settings.h"
-#include "ui/main_form.h"
-#include "ui/screen_fitting.h"
+#include "form/presets.h"
 #include "form/task_texts.h"
 #include "form/window_description.h"
+#include "tests/scripted_random.h"
+#include "tests/seeded_sequences.h"
+#include "ui/main_form.h"
+#include "ui/screen_fitting.h"
 
 #include <QAccessible>
-#include <QFontInfo>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -31,9 +31,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace vornalit;
 
@@ -72,7 +72,8 @@ protected:
 
     void clickOption(int index)
     {
-        QTest::mouseClick(control<QRadioButton>(kKindOptions.at(static_cast<std::size_t>(index)).data()), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(kKindOptions.at(static_cast<std::size_t>(index)).data()),
+                          Qt::LeftButton);
     }
 
     // Stops the window's own ticks, for tests that run the ticks themselves or look at the list.
@@ -105,8 +106,8 @@ TEST_F(WindowTest, OpensAsTheWindowDescriptionHasIt)
     EXPECT_LE(offCentre.manhattanLength(), 2);
 
     for (QWidget* child : form.findChildren<QWidget*>()) {
-        EXPECT_EQ(child->font().families(),
-                  QStringList({"Liberation Serif", "Tinos", "Times New Roman"})) << child->objectName().toStdString();
+        EXPECT_EQ(child->font().families(), QStringList({"Liberation Serif", "Tinos", "Times New Roman"}))
+            << child->objectName().toStdString();
         EXPECT_EQ(child->font().pointSize(), 12) << child->objectName().toStdString();
     }
 
@@ -116,14 +117,22 @@ TEST_F(WindowTest, OpensAsTheWindowDescriptionHasIt)
         bool visible;
     };
     const Placement placements[] = {
-        {"Title", twips(600, 0, 5895, 375), true},       {"LowerBoundLabel", twips(1320, 3600, 1815, 375), true},
-        {"LowerBound", twips(3120, 3600, 615, 405), true},     {"UpperBound", twips(4200, 3600, 615, 405), false},
-        {"UpperBoundLabel", twips(4800, 3600, 1815, 375), false},  {"KindFrame", twips(240, 360, 2295, 1575), true},
-        {"BelowOption", twips(120, 300, 2055, 300), true},    {"OutsideOption", twips(120, 1200, 2055, 300), true},
-        {"ShowNumbersButton", twips(3000, 600, 1815, 375), true},  {"PauseButton", twips(4920, 1080, 1815, 375), true},
-        {"NumbersList", twips(240, 2040, 975, 2055), true},        {"Picture", twips(1680, 2040, 4815, 1575), true},
-        {"BelowDiagram", twips(5520, 1680, 975, 735), false}, {"OutsideDiagram", twips(5880, 2040, 975, 735), false},
-        {"TaskStatement", twips(120, 4200, 6975, 2055), true},    {"Quotation", twips(600, 4680, 6735, 1815), false},
+        {"Title", twips(600, 0, 5895, 375), true},
+        {"LowerBoundLabel", twips(1320, 3600, 1815, 375), true},
+        {"LowerBound", twips(3120, 3600, 615, 405), true},
+        {"UpperBound", twips(4200, 3600, 615, 405), false},
+        {"UpperBoundLabel", twips(4800, 3600, 1815, 375), false},
+        {"KindFrame", twips(240, 360, 2295, 1575), true},
+        {"BelowOption", twips(120, 300, 2055, 300), true},
+        {"OutsideOption", twips(120, 1200, 2055, 300), true},
+        {"ShowNumbersButton", twips(3000, 600, 1815, 375), true},
+        {"PauseButton", twips(4920, 1080, 1815, 375), true},
+        {"NumbersList", twips(240, 2040, 975, 2055), true},
+        {"Picture", twips(1680, 2040, 4815, 1575), true},
+        {"BelowDiagram", twips(5520, 1680, 975, 735), false},
+        {"OutsideDiagram", twips(5880, 2040, 975, 735), false},
+        {"TaskStatement", twips(120, 4200, 6975, 2055), true},
+        {"Quotation", twips(600, 4680, 6735, 1815), false},
     };
     for (const Placement& placement : placements) {
         QWidget* widget = control(placement.name);
@@ -143,7 +152,8 @@ TEST_F(WindowTest, StartsWithTheFirstKindChosenAndDrawing)
 {
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindBelow);
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(control<QRadioButton>(kKindOptions.at(static_cast<std::size_t>(index)).data())->isChecked(), index == 0);
+        EXPECT_EQ(control<QRadioButton>(kKindOptions.at(static_cast<std::size_t>(index)).data())->isChecked(),
+                  index == 0);
     }
     EXPECT_EQ(control<QLabel>("LowerBoundLabel")->text(), "граница");
     EXPECT_EQ(control<QLabel>("UpperBoundLabel")->text(), "Горна граница");
@@ -173,9 +183,9 @@ TEST_F(WindowTest, EachOptionSwitchesTheLabelsTheSecondFieldAndThePicture)
         bool twoBounds;
     };
     // Every change of layout, and the kinds of one layout after each other (2 and 3, 0 and 1).
-    for (const Layout& layout : {Layout{2, "Долна граница", true}, Layout{3, "Долна граница", true},
-                                 Layout{0, "граница", false}, Layout{1, "граница", false},
-                                 Layout{1, "граница", false}, Layout{3, "Долна граница", true}}) {
+    for (const Layout& layout :
+         {Layout{2, "Долна граница", true}, Layout{3, "Долна граница", true}, Layout{0, "граница", false},
+          Layout{1, "граница", false}, Layout{1, "граница", false}, Layout{3, "Долна граница", true}}) {
         clickOption(layout.option);
         EXPECT_EQ(static_cast<int>(form.intervalKind()), layout.option);
         EXPECT_EQ(control<QLabel>("LowerBoundLabel")->text(), layout.lowerCaption);
@@ -207,16 +217,18 @@ TEST_F(WindowTest, WorksFromTheKeyboardInTheOrderOfTheTabIndexes)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "BelowOption");
 
     control("TaskStatement")->setFocus();
-    EXPECT_EQ(tabbedThrough(), QStringList({"BelowOption", "LowerBound", "NumbersList", "ShowNumbersButton", "PauseButton",
-                                            "TaskStatement", "BelowOption"}));
+    EXPECT_EQ(tabbedThrough(),
+              QStringList({"BelowOption", "LowerBound", "NumbersList", "ShowNumbersButton", "PauseButton",
+                           "TaskStatement", "BelowOption"}));
 
     // The arrows move through the options and choose them.
     QTest::keyClick(control("BelowOption"), Qt::Key_Down);
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindAbove);
     QTest::keyClick(control("AboveOption"), Qt::Key_Down);
     EXPECT_EQ(form.intervalKind(), IntervalKind::KindBetween);
-    EXPECT_EQ(tabbedThrough(), QStringList({"LowerBound", "UpperBound", "NumbersList", "ShowNumbersButton", "PauseButton",
-                                            "TaskStatement", "BetweenOption"}));
+    EXPECT_EQ(tabbedThrough(),
+              QStringList({"LowerBound", "UpperBound", "NumbersList", "ShowNumbersButton", "PauseButton",
+                           "TaskStatement", "BetweenOption"}));
 }
 
 TEST_F(WindowTest, TheButtonsPauseAndResumeTheTimer)
@@ -331,7 +343,8 @@ TEST_F(WindowTest, PastesLoseTheirLineBreaksAndBlanksBeforeTheLimitHolds)
     }
 
     // Assistive technology sets the whole text through the field's editable text.
-    QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(field(0))->editableTextInterface();
+    QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(field(0))
+                                                     ->editableTextInterface();
     ASSERT_NE(editable, nullptr);
     editable->replaceText(0, static_cast<int>(field(0)->text().size()), QStringLiteral("12345"));
     EXPECT_EQ(field(0)->text(), "50") << "the limit holds for a text set from outside";
@@ -418,9 +431,11 @@ TEST(WindowInAnotherFont, ShowsAllSevenRowsAndEveryCaptionWhole)
     for (const double zoom : {1.0, 1.25, 1.5}) {
         EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << zoom;
         for (int row = 0; row < list->count(); ++row) {
-            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) << row << " at " << zoom;
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
+                << row << " at " << zoom;
         }
-        for (const char* name : {"Title", "LowerBoundLabel", "BetweenOption", "OutsideOption", "ShowNumbersButton", "FailureLine"}) {
+        for (const char* name :
+             {"Title", "LowerBoundLabel", "BetweenOption", "OutsideOption", "ShowNumbersButton", "FailureLine"}) {
             const QWidget* captioned = form.findChild<QWidget*>(QString::fromLatin1(name));
             EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << name << " at " << zoom;
         }
@@ -443,7 +458,8 @@ TEST_F(WindowTest, TheTaskStatementIsLocked)
     EXPECT_EQ(task->toPlainText(), statement);
     QTest::keyClick(task, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(task->textCursor().hasSelection());
-    EXPECT_EQ(control<QPlainTextEdit>("Quotation")->toPlainText(), QString::fromUtf8(kQuotation.original).replace("\r\n", "\n"));
+    EXPECT_EQ(control<QPlainTextEdit>("Quotation")->toPlainText(),
+              QString::fromUtf8(kQuotation.original).replace("\r\n", "\n"));
 }
 
 TEST_F(WindowTest, ARowThatDoesNotFitIsDrawnSmallerNeverCut)
@@ -534,8 +550,8 @@ TEST_F(WindowTest, FieldsListAndPictureCarryAccessibleNames)
 TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
 {
     std::mt19937 engine(5);
-    const QStringList texts = {"", "-", "+", "0", "1", "50", "-90", "abc", "2,5", "9e9", "1e99", "1e999",
-                               "0.4", ".", "e5", "999", "7", "1E+", "-0", ","};
+    const QStringList texts = {"",     "-",     "+",   "0", "1",  "50",  "-90", "abc", "2,5", "9e9",
+                               "1e99", "1e999", "0.4", ".", "e5", "999", "7",   "1E+", "-0",  ","};
     const auto pick = [&](int count) { return static_cast<int>(engine() % static_cast<unsigned>(count)); };
     auto* timer = form.findChild<QTimer*>();
     int draws = 0;
@@ -551,7 +567,8 @@ TEST_F(WindowTest, SurvivesThousandsOfTicksOfRandomInput)
             clickOption(pick(4));
             break;
         case 1:
-            type(pick(2) == 0 || !field(1)->isVisibleTo(&form) ? "LowerBound" : "UpperBound", texts[pick(texts.size())]);
+            type(pick(2) == 0 || !field(1)->isVisibleTo(&form) ? "LowerBound" : "UpperBound",
+                 texts[pick(texts.size())]);
             break;
         case 2:
             QTest::mouseClick(control(pick(2) == 0 ? "ShowNumbersButton" : "PauseButton"), Qt::LeftButton);
@@ -591,8 +608,8 @@ TEST_F(WindowTest, PaintsTheWindowAndSavesAPictureOfIt)
     EXPECT_TRUE(picture.save(QStringLiteral("window.png")));
     ASSERT_EQ(picture.size(), QSize(481, 424));
     // The window's colour, the labels', the options', the green and the red buttons all show.
-    for (const QColor expected : {QColor(192, 192, 255), QColor(255, 192, 128), QColor(128, 128, 255),
-                                  QColor(0, 255, 0), QColor(255, 0, 0)}) {
+    for (const QColor expected :
+         {QColor(192, 192, 255), QColor(255, 192, 128), QColor(128, 128, 255), QColor(0, 255, 0), QColor(255, 0, 0)}) {
         int pixels = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
@@ -650,8 +667,11 @@ TEST_F(WindowTest, ZoomsTheWholeWindowStepByStepWithinTheScreen)
         EXPECT_EQ(form.minimumSize(), size) << z;
         EXPECT_EQ(form.maximumSize(), size) << z;
         for (const ControlDescription& control : mainFormDescription().controls) {
-            const QRect place = control.name == "FailureLine" ? QRect() : form.findChild<QWidget*>(
-                QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())))->geometry();
+            const QRect place = control.name == "FailureLine"
+                ? QRect()
+                : form.findChild<QWidget*>(
+                          QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())))
+                      ->geometry();
             if (place.isNull()) {
                 continue;
             }

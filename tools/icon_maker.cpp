@@ -97,9 +97,9 @@ int nearest(const std::vector<QRgb>& palette, QRgb colour)
         const int b = qBlue(colour) - qBlue(other);
         return r * r + g * g + b * b;
     };
-    return static_cast<int>(std::min_element(palette.begin(), palette.end(),
-                                             [&](QRgb a, QRgb b) { return distance(a) < distance(b); }) -
-                            palette.begin());
+    return static_cast<int>(
+        std::min_element(palette.begin(), palette.end(), [&](QRgb a, QRgb b) { return distance(a) < distance(b); }) -
+        palette.begin());
 }
 
 template <typename Value>

@@ -43,7 +43,7 @@ QString withInsertedTextCleaned(const QString& before, const QString& edited)
 
 class BoundField::TypingLimit : public QValidator {
 public:
-    explicit TypingLimit(BoundField* field) : QValidator(field), field_(field) {}
+    explicit TypingLimit(BoundField* field) : QValidator(field), field_(field) { }
 
     // A cleaned paste replaces the edited text, with the cursor after what is left of it.
     State validate(QString& input, int& position) const override
@@ -62,7 +62,8 @@ private:
 };
 
 BoundField::BoundField(int typingLimit, const QString& text, QWidget* parent)
-    : QLineEdit(parent), typingLimit_(typingLimit)
+    : QLineEdit(parent),
+      typingLimit_(typingLimit)
 {
     // The validator sees the edited text only, so the text before each edit is kept here.
     connect(this, &QLineEdit::textChanged, this, &BoundField::textHasChanged);

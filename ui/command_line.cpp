@@ -23,12 +23,15 @@ struct QtOption {
     bool takesValue;
 };
 constexpr std::array kQtOptions = {
-    QtOption{"platform", true},  QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
-    QtOption{"plugin", true},    QtOption{"qmljsdebugger", true},      QtOption{"qwindowgeometry", true},
-    QtOption{"qwindowicon", true}, QtOption{"qwindowtitle", true},     QtOption{"session", true},
-    QtOption{"display", true},   QtOption{"geometry", true},           QtOption{"style", true},
-    QtOption{"stylesheet", true}, QtOption{"reverse", false},          QtOption{"widgetcount", false},
-    QtOption{"nograb", false},   QtOption{"dograb", false},            QtOption{"sync", false},
+    QtOption{"platform", true},      QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true}, QtOption{"plugin", true},
+    QtOption{"qmljsdebugger", true}, QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true},   QtOption{"qwindowtitle", true},
+    QtOption{"session", true},       QtOption{"display", true},
+    QtOption{"geometry", true},      QtOption{"style", true},
+    QtOption{"stylesheet", true},    QtOption{"reverse", false},
+    QtOption{"widgetcount", false},  QtOption{"nograb", false},
+    QtOption{"dograb", false},       QtOption{"sync", false},
 };
 
 // The Qt option that the argument is, if any: "-style", "--style=fusion".
@@ -86,6 +89,8 @@ constexpr std::array<const char*, 5> kPresetOptions = {"language", "kind", "boun
 
 void describeOptions(QCommandLineParser& parser, const Language& language)
 {
+    // Each text stays on the line of its comment, which xgettext gives its translators.
+    // clang-format off
     // TRANSLATORS: the first line of --help, under "Usage:": what the program is.
     const Text description = translatable("Command line", "Числови интервали, показани с псевдослучайни числа.");
     // TRANSLATORS: --help on the option --language=CODE; %1 lists the codes of the languages there are. CODE stays as it is.
@@ -104,6 +109,7 @@ void describeOptions(QCommandLineParser& parser, const Language& language)
     const Text zoomHelp = translatable("Command line", "Отваря прозореца с PERCENT от размера му (%1), доколкото екранът има място.");
     // TRANSLATORS: --help on the option --full-screen.
     const Text fullScreenHelp = translatable("Command line", "Отваря прозореца на цял екран.");
+    // clang-format on
 
     const auto boundField = [&language](const char* name, Text help) {
         const ControlDescription& field = describedControl(name);
@@ -116,13 +122,17 @@ void describeOptions(QCommandLineParser& parser, const Language& language)
     parser.setApplicationDescription(filled(language, description));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("language"), filled(language, languageHelp, {languageCodes()}), QStringLiteral("CODE")});
+    parser.addOption(
+        {QStringLiteral("language"), filled(language, languageHelp, {languageCodes()}), QStringLiteral("CODE")});
     parser.addOption({QStringLiteral("kind"), filled(language, kindHelp), QStringLiteral("KIND")});
-    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")}, boundField("LowerBound", boundHelp), QStringLiteral("TEXT")});
+    parser.addOption({{QStringLiteral("bound"), QStringLiteral("lower")},
+                      boundField("LowerBound", boundHelp),
+                      QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("upper"), boundField("UpperBound", upperHelp), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("seed"), filled(language, seedHelp), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("paused"),
-                      filled(language, pausedHelp, {language.translate(describedControl("ShowNumbersButton").caption)})});
+    parser.addOption(
+        {QStringLiteral("paused"),
+         filled(language, pausedHelp, {language.translate(describedControl("ShowNumbersButton").caption)})});
     parser.addOption({QStringLiteral("zoom"), filled(language, zoomHelp, {steps}), QStringLiteral("PERCENT")});
     parser.addOption({QStringLiteral("full-screen"), filled(language, fullScreenHelp)});
 }
@@ -178,7 +188,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& sys
     for (const QString& option : std::as_const(unknown)) {
         // TRANSLATORS: a line on stderr: %1 is an option given that the program does not have, in quotes.
         const Text noOption = translatable("Command line", "няма опция %1");
-        commandLine.complaints << filled(language, kLeftOut, {language.filled(noOption, {quoted(option.toStdString())})});
+        commandLine.complaints << filled(language, kLeftOut,
+                                         {language.filled(noOption, {quoted(option.toStdString())})});
     }
     if (!parsed && parser.unknownOptionNames().isEmpty()) {
         // A value missing after an option's name, in Qt's words.

@@ -28,8 +28,8 @@ vornalit::CommandLine commandLineAnsweringHelpAndVersion(int argc, char** argv)
 {
     int count = argc;
     const QCoreApplication reading(count, argv);
-    vornalit::CommandLine commandLine =
-        vornalit::readCommandLine(QCoreApplication::arguments(), QLocale::system().uiLanguages());
+    vornalit::CommandLine commandLine = vornalit::readCommandLine(QCoreApplication::arguments(),
+                                                                  QLocale::system().uiLanguages());
     if (commandLine.help || commandLine.version) {
         vornalit::useLanguage(*commandLine.language);
         if (commandLine.help) {

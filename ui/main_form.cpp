@@ -85,7 +85,7 @@ QFont fittedFont(QFont font, double room, Needed needed)
 bool hasCaption(ControlKind kind)
 {
     return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
-           kind == ControlKind::CommandButton;
+        kind == ControlKind::CommandButton;
 }
 
 // The control in the font, or in a smaller one where its caption would not fit on one line. What
@@ -149,8 +149,9 @@ QPlainTextEdit* lockedText(const QString& lines, QWidget* parent)
 }  // namespace
 
 MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
       model_(*this, language, std::move(presets))
 {
     const WindowDescription& window = mainFormDescription();
@@ -262,7 +263,8 @@ void MainForm::createPictures()
     picture_->setBackgroundRole(QPalette::Button);
     picture_->setAutoFillBackground(true);
     for (int index = 0; index < 4; ++index) {
-        diagrams_.at(static_cast<std::size_t>(index)) = placed(new QLabel(this), kDiagrams.at(static_cast<std::size_t>(index)));
+        diagrams_.at(static_cast<std::size_t>(index)) = placed(new QLabel(this),
+                                                               kDiagrams.at(static_cast<std::size_t>(index)));
     }
 }
 
@@ -271,9 +273,9 @@ void MainForm::createBoundRow()
     boundLabels_[0] = placed(centredLabel(captionOf(kBoundLabels[0]), this), kBoundLabels[0]);
     for (int index = 0; index < 2; ++index) {
         const std::string_view name = kBoundFields.at(static_cast<std::size_t>(index));
-        auto* field = placed(new BoundField(describedControl(name).typingLimit,
-                                            QString::fromStdString(model_.boundText(index)), this),
-                             name);
+        auto* field = placed(
+            new BoundField(describedControl(name).typingLimit, QString::fromStdString(model_.boundText(index)), this),
+            name);
         connect(field, &BoundField::edited, this, [this, index, field](const QString& now) {
             model_.editBound(index, now.toStdString(), field->hasFocus());
         });
@@ -336,12 +338,13 @@ void MainForm::layOut(double zoom, QPoint origin)
         return static_cast<int>(std::lround(style()->pixelMetric(metric) * zoom));
     };
     kindFrame_->setStyleSheet(zoom == 1.0 ? QString()
-                                      : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
-                                            .arg(scaled(QStyle::PM_ExclusiveIndicatorWidth)));
+                                          : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                                                .arg(scaled(QStyle::PM_ExclusiveIndicatorWidth)));
     for (QPlainTextEdit* box : {taskStatement_, quotation_}) {
-        box->setStyleSheet(zoom == 1.0 ? QString()
-                                       : QStringLiteral("QScrollBar:vertical { width: %1px; }")
-                                             .arg(scaled(QStyle::PM_ScrollBarExtent)));
+        box->setStyleSheet(
+            zoom == 1.0
+                ? QString()
+                : QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(scaled(QStyle::PM_ScrollBarExtent)));
     }
     const QFont font = fontAt(zoom);
     setFont(font);
@@ -358,13 +361,14 @@ void MainForm::layOut(double zoom, QPoint origin)
             control->setFont(font);
         }
     }
-    rowSize_ = QSize(numbersList_->contentsRect().width(), numbersList_->contentsRect().height() / static_cast<int>(window.rowCount));
+    rowSize_ = QSize(numbersList_->contentsRect().width(),
+                     numbersList_->contentsRect().height() / static_cast<int>(window.rowCount));
     for (int row = 0; row < numbersList_->count(); ++row) {
         numbersList_->item(row)->setSizeHint(rowSize_);
         fitRow(numbersList_->item(row));
     }
-    const std::array<QPixmap, 4> pictures =
-        renderIntervalPictures(devicePixelRatioF(), zoom, codeOf(model_.language()));
+    const std::array<QPixmap, 4> pictures = renderIntervalPictures(devicePixelRatioF(), zoom,
+                                                                   codeOf(model_.language()));
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         diagrams_.at(index)->setPixmap(pictures.at(index));
     }
@@ -460,14 +464,17 @@ void MainForm::showFailure()
 }
 
 // The desktop window takes its language once, before it is made.
-void MainForm::showLanguage() {}
+void MainForm::showLanguage()
+{
+}
 
 // A row in the list's font, or in a smaller one where its number would not fit the row: a number
 // is never cut to another one.
 void MainForm::fitRow(QListWidgetItem* row) const
 {
     // The style keeps a margin on either side of an item's text.
-    const int margins = 2 * (numbersList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, numbersList_) + 1);
+    const int margins = 2 *
+        (numbersList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, numbersList_) + 1);
     const QFont font = fittedFont(numbersList_->font(), rowSize_.width() - margins, [row](const QFont& tried) {
         return QFontMetricsF(tried).horizontalAdvance(row->text());
     });

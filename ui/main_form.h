@@ -94,7 +94,7 @@ private:
     // Every control with its description, in the order of creation.
     std::vector<std::pair<QWidget*, const ControlDescription*>> controls_;
 
-    QSize rowSize_;        // the seven rows share the list's height, whatever the font's line height
+    QSize rowSize_;  // the seven rows share the list's height, whatever the font's line height
     ScreenFitting* fitting_ = nullptr;
 };
 

@@ -46,7 +46,9 @@ bool placedByCompositor()
 }  // namespace
 
 ScreenFitting::ScreenFitting(QWidget& window, LayOut layOut)
-    : QObject(&window), window_(window), layOut_(std::move(layOut))
+    : QObject(&window),
+      window_(window),
+      layOut_(std::move(layOut))
 {
     createKeys();
     showZoomed(zoom_);
@@ -71,7 +73,8 @@ void ScreenFitting::createKeys()
          &ScreenFitting::zoomIn);
     keys({QKeySequence::ZoomOut, QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
          &ScreenFitting::zoomOut);
-    keys({QKeySequence(Qt::ControlModifier | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+    keys({QKeySequence(Qt::ControlModifier | Qt::Key_0),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
          &ScreenFitting::resetZoom);
     keys({QKeySequence(Qt::Key_F11)}, &ScreenFitting::toggleFullScreen);
     leaveFullScreen_ = keys({QKeySequence(Qt::Key_Escape)}, &ScreenFitting::toggleFullScreen);
@@ -188,8 +191,9 @@ void ScreenFitting::fitForm()
     fittedTo_ = window_.size();
     const double zoom = fillsScreen() ? largestZoomWithin(fittedTo_) : zoom_;
     const QSize form = formSize(zoom);
-    layOut_(zoom, QPoint(std::max(0, (fittedTo_.width() - form.width()) / 2),
-                         std::max(0, (fittedTo_.height() - form.height()) / 2)));
+    layOut_(zoom,
+            QPoint(std::max(0, (fittedTo_.width() - form.width()) / 2),
+                   std::max(0, (fittedTo_.height() - form.height()) / 2)));
 }
 
 void ScreenFitting::toggleFullScreen()

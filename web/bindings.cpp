@@ -60,7 +60,6 @@ EMSCRIPTEN_KEEPALIVE const char* vornalit_cleaned_insert(const char* inserted)
     cleaned = vornalit::cleanedInsert(inserted);
     return cleaned.c_str();
 }
-
 }
 
 int main()

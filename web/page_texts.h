@@ -14,11 +14,13 @@ inline constexpr Text kLanguageChooser = translatable("Language chooser", "Ез�
 
 // Shown where the page cannot run: the build writes them into the file in every language, since
 // no script runs to choose one.
-inline constexpr Text kScriptsOff = translatable("Unsupported, no scripts",
+inline constexpr Text kScriptsOff = translatable(
+    "Unsupported, no scripts",
     // TRANSLATORS: the page's message where the browser runs no scripts; browsers' names stay.
     "Ворналит не може да се отвори: в браузъра е изключен JavaScript, а страницата работи с него. "
     "Включете го или отворете страницата в съвременен браузър: Firefox, Chrome, Edge или Safari.");
-inline constexpr Text kNoWebAssembly = translatable("Unsupported, no WebAssembly",
+inline constexpr Text kNoWebAssembly = translatable(
+    "Unsupported, no WebAssembly",
     // TRANSLATORS: the page's message where the browser is too old to run it; names and versions stay.
     "Ворналит не може да се отвори: този браузър няма WebAssembly с обработка на изключения, с който "
     "страницата работи. Отворете я в съвременен браузър: Firefox 100, Chrome 95, Edge 95, Safari 15.2 "

@@ -16,8 +16,8 @@
 extern "C" {
 // The font's families come as one text, separated by commas.
 void page_create_window(int width, int height, int background, const char* families, int fontPoints);
-void page_create_control(const char* name, const char* kind, const char* role, const char* container, int left, int top, int width,
-                         int height, const char* caption, int background, bool visible, int typingLimit,
+void page_create_control(const char* name, const char* kind, const char* role, const char* container, int left, int top,
+                         int width, int height, const char* caption, int background, bool visible, int typingLimit,
                          const char* accessibleName, const char* labelFor);
 char* page_wanted_languages();
 char* page_address_query();
@@ -114,9 +114,12 @@ Presets addressPresets(const std::string& wantedLanguages)
 
 }  // namespace
 
-PageWindow::PageWindow() : PageWindow(takenText(page_wanted_languages())) {}
+PageWindow::PageWindow() : PageWindow(takenText(page_wanted_languages()))
+{
+}
 
-PageWindow::PageWindow(const std::string& wantedLanguages) : PageWindow(addressPresets(wantedLanguages), wantedLanguages)
+PageWindow::PageWindow(const std::string& wantedLanguages)
+    : PageWindow(addressPresets(wantedLanguages), wantedLanguages)
 {
 }
 
@@ -140,8 +143,8 @@ PageWindow::PageWindow(const Presets& presets, const std::string& wantedLanguage
         page_create_control(terminated(control.name).c_str(), kindName(control.kind), pageRole(control.name),
                             terminated(control.container).c_str(), area.left, area.top, area.width, area.height,
                             terminated(model_.caption(control.name)).c_str(),
-                            control.background ? packed(*control.background) : -1, control.visible,
-                            control.typingLimit, terminated(model_.translated(control.accessibleName)).c_str(),
+                            control.background ? packed(*control.background) : -1, control.visible, control.typingLimit,
+                            terminated(model_.translated(control.accessibleName)).c_str(),
                             terminated(control.labelFor).c_str());
     }
     showPageTexts();
@@ -192,8 +195,9 @@ void PageWindow::showPageTexts()
                       terminated(model_.translated(kLeaveFullScreenButton)).c_str(),
                       terminated(model_.translated(kLanguageChooser)).c_str());
     for (int index = 0; index < 4; ++index) {
-        page_set_picture_band(terminated(kDiagrams.at(static_cast<std::size_t>(index))).c_str(), terminated(language.code()).c_str(),
-                              kPictureHeight * index, kPictureWidth, kPictureHeight);
+        page_set_picture_band(terminated(kDiagrams.at(static_cast<std::size_t>(index))).c_str(),
+                              terminated(language.code()).c_str(), kPictureHeight * index, kPictureWidth,
+                              kPictureHeight);
     }
 }
 
@@ -207,12 +211,14 @@ void PageWindow::showKind()
     for (const std::string_view label : kBoundLabels) {
         page_set_text(terminated(label).c_str(), terminated(model_.caption(label)).c_str(), "");
     }
-    page_show_picture_of("Picture", terminated(kDiagrams.at(kind)).c_str(), terminated(model_.pictureDescription()).c_str());
+    page_show_picture_of("Picture", terminated(kDiagrams.at(kind)).c_str(),
+                         terminated(model_.pictureDescription()).c_str());
 }
 
 void PageWindow::showBoundText(int field)
 {
-    page_set_bound_text(terminated(kBoundFields.at(static_cast<std::size_t>(field))).c_str(), model_.boundText(field).c_str());
+    page_set_bound_text(terminated(kBoundFields.at(static_cast<std::size_t>(field))).c_str(),
+                        model_.boundText(field).c_str());
     // A tick's write-back; the presets' texts that the start writes are the start's own set-up.
     if (!rememberedSetUp_.empty()) {
         rememberSetUp();
