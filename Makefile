@@ -43,7 +43,7 @@ run: build
 
 # The catalogues first, in seconds: a translator sees every fault of every catalogue in one run.
 translations-check: packages
-	PYTHON=$(PYTHON) tests/translations_check.sh
+	PYTHON=$(PYTHON) tests/unit/translations_check.sh
 
 test: CONFIGURE := -DBUILD_TESTING=ON
 test: translations-check build web

@@ -1,5 +1,5 @@
 #include "runtime/arithmetic.h"
-#include "tests/error_of.h"
+#include "tests/helpers/error_of.h"
 
 #include <gtest/gtest.h>
 

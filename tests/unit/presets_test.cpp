@@ -3,7 +3,7 @@
 #include "form/language.h"
 #include "form/presets.h"
 #include "runtime/random.h"
-#include "tests/seeded_sequences.h"
+#include "tests/helpers/seeded_sequences.h"
 
 #include <gtest/gtest.h>
 

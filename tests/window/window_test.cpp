@@ -3,8 +3,8 @@
 #include "form/presets.h"
 #include "form/task_texts.h"
 #include "form/window_description.h"
-#include "tests/scripted_random.h"
-#include "tests/seeded_sequences.h"
+#include "tests/helpers/scripted_random.h"
+#include "tests/helpers/seeded_sequences.h"
 #include "ui/main_form.h"
 #include "ui/screen_fitting.h"
 

@@ -126,7 +126,7 @@ class CatalogueTools(unittest.TestCase):
                 for context, original, translation in translations:
                     catalogue.write('\nmsgctxt "%s"\nmsgid "%s"\nmsgstr "%s"\n' % (context, original, translation)
                                     if context else '\nmsgid "%s"\nmsgstr "%s"\n' % (original, translation))
-            return subprocess.run([sys.executable, os.path.join(SOURCES, "tests", "catalogue_check.py"), self.folder.name],
+            return subprocess.run([sys.executable, os.path.join(SOURCES, "tests", "helpers", "catalogue_check.py"), self.folder.name],
                                   capture_output=True, text=True)
 
         keywords = "интервал;граница;"

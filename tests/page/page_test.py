@@ -29,7 +29,7 @@ from webkit import WebKit
 
 PAGE = OUTPUT = ""  # from the command line
 # The auditing tools, which `npm ci` installs beside the sources.
-NODE_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "node_modules")
+NODE_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "node_modules")
 
 # The window description: name, left, top, width, height in twips (the options inside KindFrame),
 # and whether the control shows once the first kind is chosen.
@@ -56,7 +56,7 @@ CONTROLS = [
 COLOURS = {"MainForm": "rgb(192, 192, 255)", "Title": "rgb(255, 192, 128)", "LowerBoundLabel": "rgb(255, 192, 128)",
            "BetweenOption": "rgb(128, 128, 255)", "ShowNumbersButton": "rgb(0, 255, 0)", "PauseButton": "rgb(255, 0, 0)"}
 CAPTION = " Математика - случайни числа, вид интервал"
-PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "po")
+PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "po")
 
 
 
@@ -681,7 +681,7 @@ class PageOnDevices(PageCase):
                 browser.quit()
 
     def test_captions_fit_without_times_new_roman_and_with_text_spacing(self):
-        fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fonts-without-times-twins.conf")
+        fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "helpers", "fonts-without-times-twins.conf")
         browser = start_browser(window_size=(360, 640), environment={"FONTCONFIG_FILE": fonts})
         original = "Двете граници трябва да са поне 1."
         languages = [("bg", original)] + [(code, catalogue_check.translation(PO, code, "FailureLine", original))
@@ -969,7 +969,7 @@ class PageLanguages(PageCase):
 
 def seeded_sequences():
     """The table that every face draws from: (kind, first field, second field, seed, numbers)."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeded_sequences.txt"), encoding="utf-8") as table:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "helpers", "seeded_sequences.txt"), encoding="utf-8") as table:
         for line in table:
             if line.strip() and not line.startswith("#"):
                 presets, numbers = line.split(":")

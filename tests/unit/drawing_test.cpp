@@ -1,6 +1,6 @@
 #include "core/drawing.h"
-#include "tests/error_of.h"
-#include "tests/scripted_random.h"
+#include "tests/helpers/error_of.h"
+#include "tests/helpers/scripted_random.h"
 
 #include <gtest/gtest.h>
 

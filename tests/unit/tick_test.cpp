@@ -1,8 +1,8 @@
 #include "core/plain_tick_host.h"
 #include "core/tick.h"
 #include "core/tick_failure.h"
-#include "tests/error_of.h"
-#include "tests/scripted_random.h"
+#include "tests/helpers/error_of.h"
+#include "tests/helpers/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "form/window_model.h"
 #include "form/window_view.h"
 #include "form/zoom.h"
-#include "tests/error_of.h"
+#include "tests/helpers/error_of.h"
 
 #include <gtest/gtest.h>
 

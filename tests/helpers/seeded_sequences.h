@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// One row of tests/seeded_sequences.txt: presets, and the first numbers that they draw.
+// One row of tests/helpers/seeded_sequences.txt: presets, and the first numbers that they draw.
 struct SeededSequence {
     std::string kind;
     std::string first;

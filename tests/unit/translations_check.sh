@@ -3,7 +3,7 @@
 # catalogue of po/LINGUAS translates all of it, with no fuzzy entry, passes msgfmt's checks and
 # those of catalogue_check.py. Every fault of every catalogue is reported in one run.
 set -u
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -25,5 +25,5 @@ for code in $(grep -v '^#' "$root/po/LINGUAS"); do
         ;;
     esac
 done
-"${PYTHON:-/usr/bin/python3}" "$root/tests/catalogue_check.py" "$root/po" || status=1
+"${PYTHON:-/usr/bin/python3}" "$root/tests/helpers/catalogue_check.py" "$root/po" || status=1
 exit $status

@@ -264,7 +264,7 @@ class InAnEnglishSession(BusCase):
 
 class WithPresetsOnTheCommandLine(BusCase):
     """The set-up of the seeded table's row of "between", which the page and the core draw too."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeded_sequences.txt"), encoding="utf-8") as table:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "helpers", "seeded_sequences.txt"), encoding="utf-8") as table:
         KIND, FIRST, SECOND, SEED, NUMBERS = next((*row.split(":")[0].split(), row.split(":")[1].split())
                                                   for row in table if row.startswith("between "))
     ARGUMENTS = ["--kind=" + KIND, "--lower=" + FIRST, "--upper=" + SECOND, "--seed=" + SEED, "--paused"]

@@ -9,7 +9,7 @@ const vm = require('node:vm');
 function library(file) {
   const merged = {};
   const context = {mergeInto: (into, added) => Object.assign(merged, added), LibraryManager: {library: {}}};
-  vm.runInNewContext(fs.readFileSync(path.join(__dirname, '..', 'web', file), 'utf8'), context);
+  vm.runInNewContext(fs.readFileSync(path.join(__dirname, '..', '..', 'web', file), 'utf8'), context);
   // A library's functions name its objects as the page's globals.
   context.measures = merged.$measures;
   return merged;

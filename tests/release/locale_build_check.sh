@@ -3,7 +3,7 @@
 # tr_TR.UTF-8), then runs the catalogue and window tests there: the tools that the build runs
 # translate their messages, and nothing may depend on their words.
 #
-#     tests/locale_build_check.sh SOURCE_DIR WORK_DIR LOCALE
+#     tests/release/locale_build_check.sh SOURCE_DIR WORK_DIR LOCALE
 set -u
 source_dir=$1
 work=$2
@@ -25,7 +25,7 @@ cmake -S "$source_dir" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TE
     { cat "$work/configure.log" >&2; echo "configuring fails under $name" >&2; exit 1; }
 cmake --build "$tree" -j "$cores" --target vornalit window_tests > "$work/build.log" 2>&1 ||
     { cat "$work/build.log" >&2; echo "building fails under $name" >&2; exit 1; }
-PYTHON=${PYTHON:-/usr/bin/python3} "$source_dir/tests/translations_check.sh" || exit 1
+PYTHON=${PYTHON:-/usr/bin/python3} "$source_dir/tests/unit/translations_check.sh" || exit 1
 ctest --test-dir "$tree" --output-on-failure -j "$cores" \
     -R '^(Window(Test|InEachLanguage|InEnglish|WithPresets|UnderADarkPalette)|ApplicationLanguage|IntervalPictures)\.' ||
     exit 1
