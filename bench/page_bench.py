@@ -35,7 +35,7 @@ var done = arguments[0];
 def sizes(page):
     text = open(page, encoding="utf-8").read()
     script = re.search(r"<script>(.*)</script>", text, re.S).group(1)
-    wasm = re.search(r'atob\("([^"]*)"\)', script).group(1)
+    wasm = re.search(r"atob\(['\"]([A-Za-z0-9+/=]*)['\"]\)", script).group(1)
     pictures = "".join(re.findall(r"data-(?:drawing|words-[\w-]+)='[^']*'", text))  # the drawing, every language's words
     icon = re.search(r'<link rel="icon"[^>]*>', text).group(0)
     style = re.search(r"<style>(.*)</style>", text, re.S).group(1)
