@@ -2,17 +2,16 @@
 #include "form/language.h"
 #include "ui/application_language.h"
 #include "ui/command_line.h"
+#include "ui/display_opening.h"
 #include "ui/main_form.h"
 #include "ui/screen_fitting.h"
 
 #include <QApplication>
 #include <QLocale>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -42,78 +41,6 @@ vornalit::CommandLine commandLineAnsweringHelpAndVersion(int argc, char** argv)
     return commandLine;
 }
 
-// While the display is opened, Qt's messages are held back: where it cannot be opened Qt ends in
-// an abort with advice for developers, and the program says in one line what failed instead.
-QStringList& heldMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-// The language in which a display that cannot be opened is named.
-const vornalit::Language*& languageOfFailure()
-{
-    static const vornalit::Language* language = nullptr;
-    return language;
-}
-
-// The libraries under Qt write to stderr themselves while the display is opened (libwayland names
-// a missing XDG_RUNTIME_DIR before Qt fails), so stderr is held in a file meanwhile.
-struct HeldStderr {
-    std::FILE* file = nullptr;
-    int original = -1;
-};
-
-HeldStderr& heldStderr()
-{
-    static HeldStderr held;
-    return held;
-}
-
-void holdStderr()
-{
-    HeldStderr& held = heldStderr();
-    std::fflush(stderr);
-    held.file = std::tmpfile();
-    held.original = held.file != nullptr ? dup(STDERR_FILENO) : -1;
-    if (held.original < 0 || dup2(fileno(held.file), STDERR_FILENO) < 0) {
-        held.original = -1;
-    }
-}
-
-// stderr as it was, with what was written to it meanwhile where that is passed on.
-void releaseStderr(bool passOn)
-{
-    HeldStderr& held = heldStderr();
-    if (held.original < 0) {
-        return;
-    }
-    std::fflush(stderr);
-    dup2(held.original, STDERR_FILENO);
-    close(held.original);
-    held.original = -1;
-    std::rewind(held.file);
-    std::array<char, 4096> chunk{};
-    for (std::size_t read = 0; passOn && (read = std::fread(chunk.data(), 1, chunk.size(), held.file)) > 0;) {
-        std::fwrite(chunk.data(), 1, read, stderr);
-    }
-    std::fclose(held.file);
-}
-
-void holdWhileOpening(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        heldMessages() << message;
-        return;
-    }
-    releaseStderr(false);
-    const QString reason = heldMessages().isEmpty() ? message : heldMessages().constFirst();
-    // TRANSLATORS: the one line on stderr where the program finds no display: %1 is Qt's reason, in English.
-    const vornalit::Text cannotOpen = vornalit::translatable("Command line", "дисплеят не може да бъде отворен: %1");
-    complain(QString::fromStdString(languageOfFailure()->filled(cannotOpen, {reason.toStdString()})));
-    std::_Exit(EXIT_FAILURE);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -123,15 +50,7 @@ int main(int argc, char* argv[])
     const vornalit::CommandLine commandLine = commandLineAnsweringHelpAndVersion(argc, argv);
     const vornalit::Language& language = *commandLine.language;
 
-    languageOfFailure() = &language;
-    const QtMessageHandler usual = qInstallMessageHandler(holdWhileOpening);
-    holdStderr();
-    QApplication application(argc, argv);
-    releaseStderr(true);
-    qInstallMessageHandler(usual);
-    for (const QString& message : std::as_const(heldMessages())) {
-        qWarning("%s", qPrintable(message));
-    }
+    const std::unique_ptr<QApplication> application = vornalit::openDisplay(argc, argv, language);
     vornalit::useLanguage(language);
     for (const QString& line : commandLine.complaints) {
         complain(line);
