@@ -31,18 +31,20 @@ const PageTools = {
     // that (Safari before 16.4), the prefixed one.
     fullScreenElement: () => document.fullscreenElement || document.webkitFullscreenElement || null,
 
+    // Where the browser has full screen for a page and lets this one have it: a frame that its
+    // host does not allow it (a learning platform's) has none.
     canFillScreen: () => {
       const root = document.documentElement;
-      return !!(root.requestFullscreen || root.webkitRequestFullscreen);
+      const allowed = document.fullscreenEnabled || document.webkitFullscreenEnabled;
+      return !!((root.requestFullscreen || root.webkitRequestFullscreen) && allowed);
     },
 
+    // A refusal (the browser's, or a permission's) leaves the page as it is.
     toggleFullScreen: () => {
       const root = document.documentElement;
-      if (tools.fullScreenElement()) {
-        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
-      } else {
-        (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
-      }
+      const asked = tools.fullScreenElement() ? (document.exitFullscreen || document.webkitExitFullscreen).call(document)
+        : (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
+      if (asked) asked.catch(() => {});
     },
 
     // The button says what it does: enter full screen, or leave the page's own.

@@ -654,6 +654,31 @@ class PageOnDevices(PageCase):
         finally:
             browser.quit()
 
+    def test_a_frame_that_its_host_does_not_allow_full_screen_shows_no_such_button(self):
+        # A school's learning platform shows the page from its own site in a frame of another
+        # origin: 127.0.0.1 holds the page, localhost the host's page around it.
+        server = subprocess.Popen([sys.executable, "-m", "http.server", "0", "--bind", "127.0.0.1"], cwd=self.folder,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            port = re.search(r"port (\d+)", server.stdout.readline()).group(1)
+            for allow, shown in (("", False), (' allow="fullscreen"', True)):
+                with self.subTest(allow=allow):
+                    with open(os.path.join(self.folder, "host.html"), "w", encoding="utf-8") as page:
+                        page.write('<!DOCTYPE html><title>Host</title><iframe src="http://127.0.0.1:%s/vornalit.html"%s'
+                                   ' width="900" height="700"></iframe>' % (port, allow))
+                    self.driver.get("http://localhost:%s/host.html" % port)
+                    self.driver.switch_to.frame(self.driver.find_element(By.TAG_NAME, "iframe"))
+                    try:
+                        WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+                            "return !!document.querySelector('#KindFrame input:checked')"))
+                        self.assertEqual(self.element("FullScreen").is_displayed(), shown)
+                        self.assertTrue(self.element("Language").is_displayed())
+                    finally:
+                        self.driver.switch_to.default_content()
+        finally:
+            server.terminate()
+            server.wait()
+
     def test_large_fonts_lose_nothing_and_a_larger_default_grows_the_window(self):
         for fonts, grown in (({"minimum_font_size": 24}, None), ({"default_font_size": 24}, 1.5),
                              ({"default_font_size": 32}, 2)):
