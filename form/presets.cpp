@@ -132,15 +132,14 @@ int hexDigit(char c)
     return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
-// "%3C" and "+" decoded; a "%" without two hex digits stays as it is.
+// "%3C" decoded; a "%" without two hex digits stays as it is. A "+" is a plus, as the command line
+// reads it ("1e+5"), not the blank of a form's encoding, which no bound has.
 std::string decoded(std::string_view encoded)
 {
     std::string text;
     for (std::size_t at = 0; at < encoded.size(); ++at) {
-        if (encoded[at] == '+') {
-            text += ' ';
-        } else if (encoded[at] == '%' && at + 2 < encoded.size() && hexDigit(encoded[at + 1]) >= 0 &&
-                   hexDigit(encoded[at + 2]) >= 0) {
+        if (encoded[at] == '%' && at + 2 < encoded.size() && hexDigit(encoded[at + 1]) >= 0 &&
+            hexDigit(encoded[at + 2]) >= 0) {
             text += static_cast<char>(hexDigit(encoded[at + 1]) * 16 + hexDigit(encoded[at + 2]));
             at += 2;
         } else {

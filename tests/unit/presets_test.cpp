@@ -126,7 +126,9 @@ TEST(Presets, TheAddressGivesThemAndTakesThemBack)
 {
     EXPECT_EQ(
         queryPairs("?kind=between&lower=2%2C5&upper=+1&&flag&x=%zz"),
-        (std::vector<GivenPreset>{{"kind", "between"}, {"lower", "2,5"}, {"upper", " 1"}, {"flag", ""}, {"x", "%zz"}}));
+        (std::vector<GivenPreset>{{"kind", "between"}, {"lower", "2,5"}, {"upper", "+1"}, {"flag", ""}, {"x", "%zz"}}));
+    // A plus is a plus, as on the command line.
+    EXPECT_EQ(queryPairs("?upper=1e+5&bound=%2B5"), (std::vector<GivenPreset>{{"upper", "1e+5"}, {"bound", "+5"}}));
 
     const std::string query = presetsQuery(IntervalKind::KindBetween, {"2,5", "-10"}, 42U, true, "en");
     EXPECT_EQ(query, "?kind=between&lower=2,5&upper=-10&seed=42&paused=1&lang=en");
