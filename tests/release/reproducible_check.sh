@@ -9,6 +9,12 @@
 set -eu
 source_dir=$(cd "$1" && pwd)
 work=$2
+# A release checks the page with the auditing tools that npm installs; without them (the plain
+# CMake route) the test is skipped, and says so.
+if [ ! -d "$source_dir/node_modules" ]; then
+    echo "skipped: the page's auditing tools are not installed; run npm ci in $source_dir" >&2
+    exit 77
+fi
 rm -rf "$work"
 mkdir -p "$work/locales" "$work/one" "$work/two/somewhat/deeper"
 # A nested make would look for the jobserver of the make that runs the tests.
