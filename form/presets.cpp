@@ -257,6 +257,27 @@ std::vector<GivenPreset> queryPairs(std::string_view query)
     return pairs;
 }
 
+std::string withSetUp(std::string_view currentQuery, std::string_view setUpQuery)
+{
+    if (currentQuery.starts_with('?')) {
+        currentQuery.remove_prefix(1);
+    }
+    std::string query;
+    while (!currentQuery.empty()) {
+        const std::string_view pair = currentQuery.substr(0, currentQuery.find('&'));
+        currentQuery.remove_prefix(std::min(currentQuery.size(), pair.size() + 1));
+        const std::string name = decoded(pair.substr(0, pair.find('=')));
+        if (!pair.empty() && !presetIndex(name)) {
+            query += (query.empty() ? "?" : "&") + std::string(pair);
+        }
+    }
+    if (setUpQuery.starts_with('?') && !query.empty()) {
+        setUpQuery.remove_prefix(1);
+        query += '&';
+    }
+    return query + std::string(setUpQuery);
+}
+
 std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds, std::optional<std::uint32_t> seed,
                          bool paused, std::string_view language)
 {

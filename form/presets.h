@@ -53,6 +53,10 @@ std::string quoted(std::string_view value);
 // The name-value pairs of an address's query ("?kind=between&lower=10"), decoded.
 std::vector<GivenPreset> queryPairs(std::string_view query);
 
+// The address's query with the window's set-up: the parameters of the page's host (a site's
+// "?id=42"), which are not the page's own, as they stand and in their order, then the set-up's.
+std::string withSetUp(std::string_view currentQuery, std::string_view setUpQuery);
+
 // "below", "above", "between", "outside".
 std::string_view kindName(IntervalKind kind);
 

@@ -80,7 +80,7 @@ const PageTools = {
     return page.copied(location.search);
   },
 
-  // The set-up as the address's query, its fragment kept: a copy of it or a reload sets up the same.
+  // The address's new query, its fragment kept: a copy of it or a reload sets up the same.
   // The address changes at most four times a second, the last set-up winning: browsers stop a page
   // that rewrites its address faster, as ticks and quick clicks could.
   page_replace_address__deps: ['$tools'],

@@ -264,7 +264,7 @@ void PageWindow::rememberSetUp()
 {
     std::string query = model_.setUpQuery();
     if (query != rememberedSetUp_) {
-        page_replace_address(query.c_str());
+        page_replace_address(withSetUp(takenText(page_address_query()), query).c_str());
         rememberedSetUp_ = std::move(query);
     }
 }

@@ -661,12 +661,13 @@ class PageOnDevices(PageCase):
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         try:
             port = re.search(r"port (\d+)", server.stdout.readline()).group(1)
-            for allow, shown in (("", False), (' allow="fullscreen"', True)):
+            # A host page of its own for each case, which no cache gives for the other.
+            for host, allow, shown in (("refusing.html", "", False), ("allowing.html", ' allow="fullscreen"', True)):
                 with self.subTest(allow=allow):
-                    with open(os.path.join(self.folder, "host.html"), "w", encoding="utf-8") as page:
+                    with open(os.path.join(self.folder, host), "w", encoding="utf-8") as page:
                         page.write('<!DOCTYPE html><title>Host</title><iframe src="http://127.0.0.1:%s/vornalit.html"%s'
                                    ' width="900" height="700"></iframe>' % (port, allow))
-                    self.driver.get("http://localhost:%s/host.html" % port)
+                    self.driver.get("http://localhost:%s/%s" % (port, host))
                     self.driver.switch_to.frame(self.driver.find_element(By.TAG_NAME, "iframe"))
                     try:
                         WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
@@ -1045,6 +1046,12 @@ class PagePresets(PageCase):
         self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("50", "500"))
         WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != " ")
         self.assertEqual(self.js("return location.search"), "")
+
+    def test_the_address_keeps_its_hosts_own_parameters_and_fragment(self):
+        self.open_in(self.driver, "?id=42&kind=between&lower=10&lang=bg&upper=20#part2")
+        self.click_option(3)
+        WebDriverWait(self.driver, 3).until(
+            lambda driver: driver.current_url.endswith("?id=42&kind=outside&lower=10&upper=20&lang=bg#part2"))
 
     def test_the_address_follows_the_window_and_a_reload_keeps_it(self):
         self.open_in(self.driver, "?seed=7")

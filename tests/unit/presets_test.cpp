@@ -127,6 +127,11 @@ TEST(Presets, TheAddressGivesThemAndTakesThemBack)
     EXPECT_EQ(
         queryPairs("?kind=between&lower=2%2C5&upper=+1&&flag&x=%zz"),
         (std::vector<GivenPreset>{{"kind", "between"}, {"lower", "2,5"}, {"upper", "+1"}, {"flag", ""}, {"x", "%zz"}}));
+    // The host's own parameters stay as they stand and in their order; the page's own are the set-up's.
+    EXPECT_EQ(withSetUp("?id=42&kind=between&x=%2B&lower=9&page", "?kind=outside&lang=bg"),
+              "?id=42&x=%2B&page&kind=outside&lang=bg");
+    EXPECT_EQ(withSetUp("", "?kind=below&lang=bg"), "?kind=below&lang=bg");
+    EXPECT_EQ(withSetUp("?bound=1&language=en&seed=3", "?kind=below&lang=bg"), "?kind=below&lang=bg");
     // A plus is a plus, as on the command line.
     EXPECT_EQ(queryPairs("?upper=1e+5&bound=%2B5"), (std::vector<GivenPreset>{{"upper", "1e+5"}, {"bound", "+5"}}));
 
