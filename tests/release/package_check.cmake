@@ -25,6 +25,15 @@ if(NOT version STREQUAL VERSION OR NOT program_version MATCHES "^vornalit ${VERS
     message(FATAL_ERROR "the versions differ from ${VERSION}: the package's ${version}, --version's ${program_version}")
 endif()
 
+# No run path, in the package or in the build tree: the loader looks where Debian's libraries are.
+foreach(program ${unpacked}/usr/bin/vornalit ${BUILD_DIR}/vornalit)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C readelf --dynamic ${program} OUTPUT_VARIABLE dynamic
+                    COMMAND_ERROR_IS_FATAL ANY)
+    if(dynamic MATCHES "R(UN)?PATH")
+        message(FATAL_ERROR "${program} has a run path")
+    endif()
+endforeach()
+
 set(tags binary-has-unneeded-section)
 if(HARDENED)
     list(APPEND tags hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro)
