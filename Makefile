@@ -56,6 +56,7 @@ test: translations-check build web
 bench: CONFIGURE := -DVORNALIT_BENCHMARKS=ON
 bench: build web
 	$(BUILD_DIR)/bench/core_bench
+	$(BUILD_DIR)/bench/presets_bench
 	$(BUILD_DIR)/bench/startup_bench
 	$(BUILD_DIR)/bench/startup_bench zoom
 	$(PYTHON) bench/page_bench.py $(WEB_DIR)/vornalit.html
