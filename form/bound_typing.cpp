@@ -1,8 +1,9 @@
 #include "form/bound_typing.h"
 
+#include "runtime/characters.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -34,37 +35,6 @@ bool isIn(const std::array<CodeRange, N>& ranges, char32_t code)
 {
     return std::any_of(ranges.begin(), ranges.end(),
                        [code](CodeRange range) { return range.first <= code && code <= range.second; });
-}
-
-// One character of the text: its code and its bytes. A byte that starts no well-formed character
-// stands for itself.
-struct Character {
-    char32_t code;
-    std::string_view bytes;
-};
-
-std::vector<Character> characters(std::string_view text)
-{
-    std::vector<Character> found;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<std::uint8_t>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1
-            : lead >> 5 == 0x6                 ? 2
-            : lead >> 4 == 0xE                 ? 3
-            : lead >> 3 == 0x1E                ? 4
-                                               : 1;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool wellFormed = at + length <= text.size();
-        for (std::size_t next = 1; wellFormed && next < length; ++next) {
-            const auto byte = static_cast<std::uint8_t>(text[at + next]);
-            wellFormed = byte >> 6 == 0x2;
-            code = code << 6 | (byte & 0x3F);
-        }
-        const std::size_t taken = wellFormed ? length : 1;
-        found.push_back({wellFormed ? code : lead, text.substr(at, taken)});
-        at += taken;
-    }
-    return found;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "form/language.h"
 #include "form/window_description.h"
+#include "runtime/characters.h"
 #include "runtime/convert.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void read(Presets& presets, const GivenPreset& preset, const Language& language,
         }
     } else if (const std::optional<int> field = boundFieldNamed(name)) {
         const int limit = describedControl(kBoundFields.at(static_cast<std::size_t>(*field))).typingLimit;
-        if (value.size() > static_cast<std::size_t>(limit)) {
+        if (characters(value).size() > static_cast<std::size_t>(limit)) {
             // TRANSLATORS: a line on stderr (or the page's console) about a preset: %1 is the bound given, in quotes, %2 the number of characters that its field takes.
             complaints.push_back(language.filled(translatable("Preset", "границата %1 е по-дълга от %2 знака, колкото побира полето ѝ"),
                                                  {quoted(value), std::to_string(limit)}));
@@ -170,12 +171,16 @@ std::string encoded(std::string_view text)
 std::string quoted(std::string_view value)
 {
     constexpr std::string_view kHex = "0123456789abcdef";
+    // C0 and C1 controls and DEL, which a terminal takes as commands.
+    const auto isControl = [](char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); };
     std::string shown = "\"";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            shown += c;
-        } else {
+    for (const Character& character : characters(value)) {
+        if (character.wellFormed && !isControl(character.code) && character.code != '"' && character.code != '\\') {
+            shown += character.bytes;
+            continue;
+        }
+        for (const char c : character.bytes) {
+            const auto byte = static_cast<unsigned char>(c);
             shown += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
         }
     }

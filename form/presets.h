@@ -46,8 +46,9 @@ const Language& windowLanguage(const Presets& presets, std::string_view wantedLa
 // TRANSLATORS: ends a line on stderr (or the page's console) about a preset: %1 is what is wrong with it, as above.
 inline constexpr Text kDefaultStands = translatable("Preset", "%1; остава стойността по подразбиране");
 
-// The value as a complaint quotes it: what is not printable ASCII shows as \xNN, so that nothing
-// a link or a command line brings can steer a terminal or a console.
+// The value as a complaint quotes it: its characters as they are, and as \xNN the bytes of a control
+// character, of a quote or a backslash, and of what is not UTF-8, so that nothing a link or a
+// command line brings can steer a terminal or a console.
 std::string quoted(std::string_view value);
 
 // The name-value pairs of an address's query ("?kind=between&lower=10"), decoded.

@@ -120,6 +120,32 @@ TEST(Presets, ComplaintsQuoteWhatTheyWereGivenAsPlainText)
     readPresets({{"kind", "\x1b[2J\"<b>"}}, "", complaints);
     ASSERT_EQ(complaints.size(), 1U);
     EXPECT_EQ(complaints[0], "kind е below, above, between или outside, а не \"\\x1b[2J\\x22<b>\"");
+
+    // Characters show as they are, whatever their script; controls, quotes and what is not UTF-8 as bytes.
+    struct Case {
+        std::string_view value;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"между", "\"между\""},
+        {"a\\b", "\"a\\x5cb\""},
+        {"\xc2\x9b"
+         "1",
+         "\"\\xc2\\x9b1\""},  // a C1 control, the terminal's one-byte escape
+        {"\x7f", "\"\\x7f\""},
+        {"\xff\xd0", "\"\\xff\\xd0\""},           // a stray byte, a cut character
+        {"\xc0\xaf", "\"\\xc0\\xaf\""},           // an overlong "/"
+        {"\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},  // a surrogate
+        {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(quoted(c.value), c.shown) << c.shown;
+    }
+    // A bound's length is counted in characters: two letters are no number, not too long.
+    complaints.clear();
+    readPresets({{"bound", "éé"}}, "", complaints);
+    ASSERT_EQ(complaints.size(), 1U);
+    EXPECT_EQ(complaints[0], "границата \"éé\" не е число");
 }
 
 TEST(Presets, TheAddressGivesThemAndTakesThemBack)
