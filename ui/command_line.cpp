@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +86,8 @@ QString filled(const Language& language, Text pattern, std::initializer_list<std
 }
 
 // The presets that an option gives, by the same names as the page's address; --lower is another
-// name of --bound, whose values come under its first name.
-constexpr std::array<const char*, 5> kPresetOptions = {"language", "kind", "bound", "upper", "seed"};
+// name of --bound.
+constexpr std::array<std::string_view, 6> kPresetOptions = {"language", "kind", "bound", "lower", "upper", "seed"};
 
 void describeOptions(QCommandLineParser& parser, const Language& language)
 {
@@ -160,6 +162,49 @@ double zoomOf(const QCommandLineParser& parser, const Language& language, QStrin
     return *step;
 }
 
+// What the arguments give wrongly that Qt's parser would take or word in its own way: a value for
+// an option that takes none ("--paused=1"), an option that takes a value given none at the end.
+// They are left out, and told in the language once it is known.
+struct Misgiven {
+    QStringList withValue;
+    QStringList withoutValue;
+};
+
+// The options that take a value, and those that take none, by all their names.
+constexpr std::array<std::string_view, 7> kValueOptions = {"language", "kind", "bound", "lower",
+                                                           "upper",    "seed", "zoom"};
+constexpr std::array<std::string_view, 5> kFlagOptions = {"paused", "full-screen", "help", "help-all", "version"};
+
+bool isIn(std::span<const std::string_view> names, const QString& name)
+{
+    return std::any_of(names.begin(), names.end(), [&name](std::string_view known) {
+        return name == QLatin1String(known.data(), static_cast<qsizetype>(known.size()));
+    });
+}
+
+QStringList wellGiven(const QStringList& arguments, Misgiven& misgiven)
+{
+    QStringList kept;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
+        if (argument == QLatin1String("--")) {
+            kept << arguments.mid(at);
+            break;
+        }
+        const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2).section(QLatin1Char('='), 0, 0)
+                                                                      : QString();
+        const bool withValue = argument.contains(QLatin1Char('='));
+        if (at > 0 && isIn(kFlagOptions, name) && withValue) {
+            misgiven.withValue << argument.section(QLatin1Char('='), 0, 0);
+        } else if (at > 0 && isIn(kValueOptions, name) && !withValue && at + 1 == arguments.size()) {
+            misgiven.withoutValue << argument;
+        } else {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments, const QStringList& systemLanguages)
@@ -167,13 +212,21 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& sys
     QCommandLineParser parser;
     describeOptions(parser, originalLanguage());
     QStringList unknown;
-    const bool parsed = parser.parse(ownArguments(arguments, unknown));
+    Misgiven misgiven;
+    const bool parsed = parser.parse(wellGiven(ownArguments(arguments, unknown), misgiven));
     unknown << parser.unknownOptionNames();
 
+    // The presets by the names that they were given under, in their order: --bound and --lower are
+    // one option to the parser, whose values come in the order given.
     std::vector<GivenPreset> given;
-    for (const char* name : kPresetOptions) {
-        for (const QString& value : parser.values(QString::fromLatin1(name))) {
-            given.emplace_back(name, value.toStdString());
+    std::map<QString, qsizetype> taken;
+    for (const QString& name : parser.optionNames()) {
+        if (isIn(kPresetOptions, name)) {
+            const QStringList values = parser.values(name);
+            qsizetype& next = taken[name == QLatin1String("lower") ? QStringLiteral("bound") : name];
+            if (next < values.size()) {
+                given.emplace_back(name.toStdString(), values[next++].toStdString());
+            }
         }
     }
     if (parser.isSet(QStringLiteral("paused"))) {
@@ -191,8 +244,26 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& sys
         commandLine.complaints << filled(language, kLeftOut,
                                          {language.filled(noOption, {quoted(option.toStdString())})});
     }
+    for (const QString& option : std::as_const(misgiven.withValue)) {
+        // TRANSLATORS: a line on stderr: %1 is an option given with a value that it does not take, as given (--paused).
+        const Text noValue = translatable("Command line", "опцията %1 не приема стойност");
+        commandLine.complaints << filled(language, kLeftOut,
+                                         {language.filled(noValue, {quoted(option.toStdString())})});
+    }
+    for (const QString& option : std::as_const(misgiven.withoutValue)) {
+        // TRANSLATORS: a line on stderr: %1 is an option given without the value that it takes, as given (--kind).
+        const Text needsValue = translatable("Command line", "опцията %1 иска стойност");
+        commandLine.complaints << filled(language, kLeftOut,
+                                         {language.filled(needsValue, {quoted(option.toStdString())})});
+    }
+    for (const QString& stray : parser.positionalArguments()) {
+        // TRANSLATORS: a line on stderr: %1 is an argument given that is no option, in quotes.
+        const Text strayArgument = translatable("Command line", "%1 не е опция");
+        commandLine.complaints << filled(language, kLeftOut,
+                                         {language.filled(strayArgument, {quoted(stray.toStdString())})});
+    }
     if (!parsed && parser.unknownOptionNames().isEmpty()) {
-        // A value missing after an option's name, in Qt's words.
+        // What else the parser refuses, in Qt's words.
         commandLine.complaints << filled(language, kLeftOut, {parser.errorText().toStdString()});
     }
     for (const std::string& complaint : complaints) {

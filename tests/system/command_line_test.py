@@ -82,7 +82,16 @@ class WithoutADisplay(unittest.TestCase):
                                 # A word after one dash that is none of Qt's options is named whole.
                                 (["-kind=above"], "vornalit: няма опция \"-kind=above\"; пропуска се"),
                                 (["-kind=between", "-reverse"], "vornalit: няма опция \"-kind=between\"; пропуска се"),
-                                (["--language=en", "--language=bg"], "vornalit: language е дадено повече от веднъж")):
+                                (["--language=en", "--language=bg"], "vornalit: language е дадено повече от веднъж"),
+                                # The option named as it was given, and what is no option named too.
+                                (["--lower=1", "--lower=2"], "vornalit: lower е дадено повече от веднъж"),
+                                (["--paused=1"], "vornalit: опцията \"--paused\" не приема стойност; пропуска се"),
+                                (["--kind"], "vornalit: опцията \"--kind\" иска стойност; пропуска се"),
+                                (["between"], "vornalit: \"between\" не е опция; пропуска се"),
+                                (["--", "--kind=above"], "vornalit: \"--kind=above\" не е опция; пропуска се"),
+                                # Characters as they are, whatever their script.
+                                (["--kind=между"], "vornalit: kind е below, above, between или outside, а не \"между\""),
+                                (["--bound=éé"], "vornalit: границата \"éé\" не е число")):
             with self.subTest(options=options):
                 lines = self.complaints_of_an_open_window(*options)
                 self.assertEqual(len(lines), 1, lines)
@@ -104,6 +113,10 @@ class WithoutADisplay(unittest.TestCase):
                                                                  '"x"', "4294967295")),
                      "vornalit: " + line("Preset", stands, line("Command line", "--zoom приема една от стъпките на мащаба, а не %1",
                                                                  '"110"'))])
+
+    def test_every_fault_is_named(self):
+        self.assertEqual(self.complaints_of_an_open_window("--foo", "--zoom"),
+                         ["vornalit: няма опция \"foo\"; пропуска се", "vornalit: опцията \"--zoom\" иска стойност; пропуска се"])
 
     def test_qt_own_options_are_qt_own(self):
         # Qt takes its options and their values itself; the window opens without a word about them.
