@@ -55,29 +55,6 @@ bool isSingleDashWord(const QString& argument)
     return argument.size() > 2 && argument.startsWith(QLatin1Char('-')) && argument[1] != QLatin1Char('-');
 }
 
-// The program's own arguments: without Qt's options and their values, and without the words
-// after one dash, which go to the unknown.
-QStringList ownArguments(const QStringList& arguments, QStringList& unknown)
-{
-    QStringList kept;
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        const QString& argument = arguments[at];
-        if (argument == QLatin1String("--")) {
-            kept << arguments.mid(at);
-            break;
-        }
-        const QtOption* option = at > 0 ? qtOptionOf(argument) : nullptr;
-        if (option != nullptr) {
-            at += option->takesValue && !argument.contains(QLatin1Char('=')) ? 1 : 0;
-        } else if (at > 0 && isSingleDashWord(argument)) {
-            unknown << argument;
-        } else {
-            kept << argument;
-        }
-    }
-    return kept;
-}
-
 // The texts of the command line come in the window's language, from the same catalogues. The
 // names of the options and of their values (CODE, KIND) stay as they are in every language.
 QString filled(const Language& language, Text pattern, std::initializer_list<std::string_view> values = {})
@@ -162,10 +139,12 @@ double zoomOf(const QCommandLineParser& parser, const Language& language, QStrin
     return *step;
 }
 
-// What the arguments give wrongly that Qt's parser would take or word in its own way: a value for
-// an option that takes none ("--paused=1"), an option that takes a value given none at the end.
-// They are left out, and told in the language once it is known.
+// What the arguments give wrongly, which the program names in the language once it is known and
+// leaves out: no option of its own (a word after one dash), a value for an option that takes none
+// ("--paused=1"), an option that takes a value given none at the end. Qt's parser would take the
+// latter two, or word them in its own way.
 struct Misgiven {
+    QStringList unknown;
     QStringList withValue;
     QStringList withoutValue;
 };
@@ -182,7 +161,9 @@ bool isIn(std::span<const std::string_view> names, const QString& name)
     });
 }
 
-QStringList wellGiven(const QStringList& arguments, Misgiven& misgiven)
+// The program's own arguments, for Qt's parser: without Qt's options and their values, and
+// without what is misgiven.
+QStringList ownArguments(const QStringList& arguments, Misgiven& misgiven)
 {
     QStringList kept;
     for (qsizetype at = 0; at < arguments.size(); ++at) {
@@ -191,10 +172,15 @@ QStringList wellGiven(const QStringList& arguments, Misgiven& misgiven)
             kept << arguments.mid(at);
             break;
         }
+        const QtOption* qtOption = at > 0 ? qtOptionOf(argument) : nullptr;
         const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2).section(QLatin1Char('='), 0, 0)
                                                                       : QString();
         const bool withValue = argument.contains(QLatin1Char('='));
-        if (at > 0 && isIn(kFlagOptions, name) && withValue) {
+        if (qtOption != nullptr) {
+            at += qtOption->takesValue && !withValue ? 1 : 0;
+        } else if (at > 0 && isSingleDashWord(argument)) {
+            misgiven.unknown << argument;
+        } else if (at > 0 && isIn(kFlagOptions, name) && withValue) {
             misgiven.withValue << argument.section(QLatin1Char('='), 0, 0);
         } else if (at > 0 && isIn(kValueOptions, name) && !withValue && at + 1 == arguments.size()) {
             misgiven.withoutValue << argument;
@@ -211,10 +197,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& sys
 {
     QCommandLineParser parser;
     describeOptions(parser, originalLanguage());
-    QStringList unknown;
     Misgiven misgiven;
-    const bool parsed = parser.parse(wellGiven(ownArguments(arguments, unknown), misgiven));
-    unknown << parser.unknownOptionNames();
+    const bool parsed = parser.parse(ownArguments(arguments, misgiven));
+    misgiven.unknown << parser.unknownOptionNames();
 
     // The presets by the names that they were given under, in their order: --bound and --lower are
     // one option to the parser, whose values come in the order given.
@@ -238,7 +223,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& sys
     commandLine.presets = readPresets(given, wanted, complaints);
     const Language& language = windowLanguage(commandLine.presets, wanted);
     commandLine.language = &language;
-    for (const QString& option : std::as_const(unknown)) {
+    for (const QString& option : std::as_const(misgiven.unknown)) {
         // TRANSLATORS: a line on stderr: %1 is an option given that the program does not have, in quotes.
         const Text noOption = translatable("Command line", "няма опция %1");
         commandLine.complaints << filled(language, kLeftOut,
