@@ -1,4 +1,5 @@
 // Each cost of the drawing core against its floor, measured in one run and printed as ratios.
+#include "bench/ratio_reporter.h"
 #include "core/drawing.h"
 #include "core/plain_tick_host.h"
 #include "core/tick.h"
@@ -94,27 +95,6 @@ BENCHMARK(floorTwoDraws);
 BENCHMARK(drawNumber)->DenseRange(0, 3)->ArgName("kind");
 BENCHMARK(floorTickText);
 BENCHMARK(runTick);
-
-// Keeps each benchmark's time per iteration so that the ratios can be printed after the run.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* what, const std::string& cost, const std::string& floor, double aim) const
-    {
-        const double ratio = nanoseconds_.at(cost) / nanoseconds_.at(floor);
-        std::printf("%-32s %5.2fx its floor (aim: within %.2gx)%s\n", what, ratio, aim, ratio <= aim ? "" : "  MISSED");
-    }
-
-private:
-    std::map<std::string, double> nanoseconds_;
-};
 
 }  // namespace
 

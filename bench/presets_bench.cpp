@@ -2,12 +2,12 @@
 // square. A hostile link of 128 KB ("?" and "a&" 64,000 times) and 40,000 "--bound=9" are read
 // beside a quarter of each, and the ratio of the two times is printed against the aim of 4, the
 // ratio of their lengths (a time that grew with the square would give 16).
+#include "bench/ratio_reporter.h"
 #include "form/presets.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -45,40 +45,27 @@ void readArguments(benchmark::State& state)
 BENCHMARK(readAddress)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readArguments)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-class GrowthReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printGrowth(const char* what, const std::string& longer, const std::string& shorter) const
-    {
-        constexpr double kAim = 4.0;  // the ratio of the lengths
-        // A little over the lengths' ratio is the noise of one run.
-        constexpr double kTolerance = 1.25;
-        const double ratio = nanoseconds_.at(longer) / nanoseconds_.at(shorter);
-        std::printf("%-40s %5.2fx the time of a quarter of it (aim: %.0fx)%s\n", what, ratio, kAim,
-                    ratio <= kAim * kTolerance ? "" : "  MISSED");
-    }
-
-private:
-    std::map<std::string, double> nanoseconds_;
-};
+// The time of the longer against a quarter of it: 4 where it grows as the length does. A little
+// over that is the noise of one run.
+void printGrowth(const RatioReporter& reporter, const char* what, const std::string& longer, const std::string& shorter)
+{
+    constexpr double kAim = 4.0;
+    constexpr double kTolerance = 1.25;
+    const double ratio = reporter.ratio(longer, shorter);
+    std::printf("%-40s %5.2fx the time of a quarter of it (aim: %.0fx)%s\n", what, ratio, kAim,
+                ratio <= kAim * kTolerance ? "" : "  MISSED");
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printGrowth("a link of 128 KB", "readAddress/64000", "readAddress/16000");
-    reporter.printGrowth("40,000 arguments", "readArguments/40000", "readArguments/10000");
+    printGrowth(reporter, "a link of 128 KB", "readAddress/64000", "readAddress/16000");
+    printGrowth(reporter, "40,000 arguments", "readArguments/40000", "readArguments/10000");
     benchmark::Shutdown();
     return 0;
 }
