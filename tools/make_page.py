@@ -64,8 +64,10 @@ def main():
     # The glue goes in last, so that nothing in it is taken for a place of the start's.
     script = paths.start.read_text().replace("@WASM@", wasm, 1).replace("@GLUE@", paths.glue.read_text(), 1)
     style = paths.style.read_text()
+    # The page writes no markup from a text (no innerHTML, no script from a string), which Trusted
+    # Types then holds it to.
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
-              + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'")
+              + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'")
 
     caption, *languages = paths.texts.read_text().splitlines()
     caption = html.escape(caption)

@@ -289,6 +289,13 @@ class PageLayout(PageCase):
             var done = arguments[0];
             fetch('http://127.0.0.1:9/').then(function () { done('fetched'); }, function () { done('refused'); });""")
         self.assertEqual(refused, "refused")
+        # Nor does it write markup from a text: Trusted Types refuse it, and a refused one would break the page.
+        self.assertIn("require-trusted-types-for 'script'", self.js(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content"))
+        self.assertEqual(self.driver.execute_async_script("""
+            var done = arguments[0];
+            try { document.body.insertAdjacentHTML('beforeend', '<b></b>'); done('written'); }
+            catch (refused) { done('refused'); }"""), "refused")
 
 
 class PageBehaviour(PageCase):
