@@ -40,7 +40,6 @@ EMSCRIPTEN_KEEPALIVE void vornalit_tick()
 EMSCRIPTEN_KEEPALIVE void vornalit_choose_language(const char* code)
 {
     window().chooseLanguage(code);
-    window().rememberSetUp();
 }
 
 EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited(const char* field, const char* text, bool focused)

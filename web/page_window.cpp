@@ -170,6 +170,7 @@ void PageWindow::chooseLanguage(std::string_view code)
 {
     const Language* chosen = languageFor(code);
     model_.chooseLanguage(chosen != nullptr ? *chosen : originalLanguage());
+    rememberSetUp();
 }
 
 void PageWindow::showLanguage()

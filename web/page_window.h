@@ -23,18 +23,14 @@ public:
     WindowModel& model();
 
     // Every text of the page in the language of the code given, the original for an unknown one;
-    // the kind, the bounds, the rows and the drawing stay as they are.
+    // the kind, the bounds, the rows and the drawing stay as they are. These and the reader's
+    // doings below bring the address up to date.
     void chooseLanguage(std::string_view code);
 
     // What the reader did, by the name of the control.
     void optionChosen(std::string_view option);
     void buttonPressed(std::string_view button);
     void boundEdited(std::string_view field, std::string text, bool focused);
-
-    // The address names the window's set-up once it differs from the set-up at the start, so that
-    // a copy of the address or a reload sets up the same window; called after every event that may
-    // change it.
-    void rememberSetUp();
 
     void showKind() override;
     void showBoundText(int field) override;
@@ -47,6 +43,10 @@ private:
     explicit PageWindow(const std::string& wantedLanguages);
     PageWindow(const Presets& presets, const std::string& wantedLanguages);
     void showPageTexts();
+    // The address names the window's set-up once it differs from the set-up at the start, so that
+    // a copy of the address or a reload sets up the same window; called after every event that may
+    // change it.
+    void rememberSetUp();
 
     WindowModel model_;
     std::string rememberedSetUp_;  // empty until the window shows
