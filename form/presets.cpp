@@ -4,6 +4,7 @@
 #include "form/window_description.h"
 #include "runtime/characters.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
 
 #include <algorithm>
 #include <array>
@@ -166,6 +167,18 @@ std::string encoded(std::string_view text)
     return code;
 }
 
+// A number text in its exponent form, with the text's own mark; a text that is no number, or
+// too large a number, stays as it is.
+std::string exponentForm(const std::string& text)
+{
+    try {
+        const DecimalMark mark = text.find('.') != std::string::npos ? DecimalMark::Point : DecimalMark::Comma;
+        return isNumberText(text) ? exponentText(textToNumber(text), mark) : text;
+    } catch (const RuntimeError&) {
+        return text;
+    }
+}
+
 }  // namespace
 
 std::string quoted(std::string_view value)
@@ -289,11 +302,18 @@ std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bo
     std::string query = "?kind=" + std::string(kindName(kind));
     const std::array<std::string_view, 2> names = {hasTwoBounds(kind) ? "lower" : "bound", "upper"};
     for (std::size_t field = 0; field < bounds.size(); ++field) {
-        // A text that a preset would refuse (a long one that a tick wrote back) is left out.
-        std::vector<std::string> refused;
-        readPresets({{std::string(names.at(field)), bounds.at(field)}}, {}, refused);
-        if (refused.empty()) {
-            query += "&" + std::string(names.at(field)) + "=" + encoded(bounds.at(field));
+        const std::string name(names.at(field));
+        const auto taken = [&](const std::string& text) {
+            std::vector<std::string> refused;
+            readPresets({{name, text}}, {}, refused);
+            return refused.empty();
+        };
+        // A tick writes back a swapped bound in full ("9e9" as "9000000000"), longer than a preset
+        // takes; the address carries the same number in the short form that the field held.
+        const std::string& text = bounds.at(field);
+        const std::string shortened = taken(text) ? text : exponentForm(text);
+        if (taken(shortened)) {
+            query += "&" + name + "=" + encoded(shortened);
         }
     }
     if (seed) {

@@ -62,7 +62,8 @@ std::string withSetUp(std::string_view currentQuery, std::string_view setUpQuery
 std::string_view kindName(IntervalKind kind);
 
 // The query that gives the window's set-up back: the kind, the bound texts that a preset would
-// take, the seed given at the start, a paused start and the language; every value encoded.
+// take (a long number that a tick wrote back in its exponent form, where that is short enough),
+// the seed given at the start, a paused start and the language; every value encoded.
 std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds, std::optional<std::uint32_t> seed,
                          bool paused, std::string_view language);
 

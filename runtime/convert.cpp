@@ -134,6 +134,35 @@ std::string_view scientific15(double value, std::array<char, 32>& buffer)
     return value;
 }
 
+// A value's significant digits, at most 15 and without trailing zeros, and its decimal exponent:
+// 9e9 as "9" and 9.
+struct Significand {
+    std::string digits;
+    int exponent = 0;
+};
+
+Significand significand(double value)
+{
+    std::array<char, 32> buffer{};
+    const std::string_view scientific = scientific15(std::fabs(value), buffer);
+    const std::size_t exponentAt = scientific.find('e');
+
+    Significand number{std::string(1, scientific[0])};
+    number.digits += scientific.substr(2, exponentAt - 2);
+    number.digits.erase(number.digits.find_last_not_of('0') + 1);
+    std::from_chars(scientific.data() + exponentAt + 2, scientific.data() + scientific.size(), number.exponent);
+    if (scientific[exponentAt + 1] == '-') {
+        number.exponent = -number.exponent;
+    }
+    return number;
+}
+
+// d,ddd: the first digit, and the others after the mark.
+std::string mantissa(const std::string& digits, char separator)
+{
+    return digits.size() > 1 ? digits.substr(0, 1) + separator + digits.substr(1) : digits;
+}
+
 }  // namespace
 
 double textToNumber(std::string_view text)
@@ -160,30 +189,13 @@ std::string numberToText(double value, DecimalMark mark)
         return "0";
     }
     const auto separator = static_cast<char>(mark);
-    std::array<char, 32> buffer{};
-    const std::string_view scientific = scientific15(std::fabs(value), buffer);
-    const std::size_t exponentAt = scientific.find('e');
-
-    std::string digits(1, scientific[0]);
-    digits += scientific.substr(2, exponentAt - 2);
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    int exponent = 0;
-    const bool exponentNegative = scientific[exponentAt + 1] == '-';
-    std::from_chars(scientific.data() + exponentAt + 2, scientific.data() + scientific.size(), exponent);
-    if (exponentNegative) {
-        exponent = -exponent;
-    }
+    const auto [digits, exponent] = significand(value);
 
     std::string text = value < 0 ? "-" : "";
     constexpr int kFirstExponentForm = 15;
     constexpr int kLowestFixedExponent = -4;
     if (exponent >= kFirstExponentForm || exponent < kLowestFixedExponent) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += separator;
-            text += digits.substr(1);
-        }
+        text += mantissa(digits, separator);
         const std::string exponentDigits = std::to_string(std::abs(exponent));
         text += exponent < 0 ? "E-" : "E+";
         text += exponentDigits.size() < 2 ? "0" + exponentDigits : exponentDigits;
@@ -204,6 +216,15 @@ std::string numberToText(double value, DecimalMark mark)
         text += digits;
     }
     return text;
+}
+
+std::string exponentText(double value, DecimalMark mark)
+{
+    if (checkFloat(value) == 0.0) {
+        return "0";
+    }
+    const auto [digits, exponent] = significand(value);
+    return (value < 0 ? "-" : "") + mantissa(digits, static_cast<char>(mark)) + "e" + std::to_string(exponent);
 }
 
 std::string numberToText(std::int32_t value, DecimalMark /*mark*/)

@@ -19,6 +19,9 @@ enum class DecimalMark : char { Comma = ',', Point = '.' };
 // At most 15 significant digits, the decimal mark, and the exponent form ("1E+15", "1E-05")
 // only for decimal exponents of 15 and above or below -4. Independent of the process locale.
 std::string numberToText(double value, DecimalMark mark = DecimalMark::Comma);
+// The same number as a mantissa and a bare exponent ("9e9", "-2,5e-7"): its shortest form when it
+// is very large or very small.
+std::string exponentText(double value, DecimalMark mark = DecimalMark::Comma);
 // A whole number has no mark; it is taken so that both kinds of drawn value are written alike.
 std::string numberToText(std::int32_t value, DecimalMark mark = DecimalMark::Comma);
 

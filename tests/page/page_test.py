@@ -1060,6 +1060,19 @@ class PagePresets(PageCase):
         WebDriverWait(self.driver, 3).until(
             lambda driver: driver.current_url.endswith("?id=42&kind=outside&lower=10&upper=20&lang=bg#part2"))
 
+    def test_a_ticks_swap_of_the_bounds_reloads_as_it_was_shown(self):
+        self.open_in(self.driver, "?kind=between&lower=1e5&upper=1&seed=3&lang=bg")
+        WebDriverWait(self.driver, 3).until(lambda driver: self.text("UpperBound") == "100000")
+        drawn_first = lambda: ([row for row in self.rows() if row != " "] + [None])[0]  # until seven have rolled in
+        first = WebDriverWait(self.driver, 3).until(lambda driver: drawn_first())
+        address = lambda: self.js("return location.search")
+        WebDriverWait(self.driver, 3).until(
+            lambda driver: address() == "?kind=between&lower=1&upper=1e5&seed=3&lang=bg", address())
+        self.driver.refresh()
+        WebDriverWait(self.driver, 10).until(lambda driver: drawn_first())
+        self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("1", "1e5"))
+        self.assertEqual(drawn_first(), first, "the same seed and bounds draw the same first number")
+
     def test_the_address_follows_the_window_and_a_reload_keeps_it(self):
         self.open_in(self.driver, "?seed=7")
         self.click_option(2)

@@ -109,6 +109,16 @@ TEST(NumberToText, TakesTheLanguagesDecimalMarkAndReadsBackEither)
     EXPECT_EQ(numberToText(std::int32_t{49}, DecimalMark::Point), "49");
 }
 
+TEST(NumberToText, TheExponentFormIsTheShortestOfALargeOrSmallNumber)
+{
+    const std::pair<double, const char*> cases[] = {{9e9, "9e9"}, {-2.5e-7, "-2,5e-7"}, {50, "5e1"}, {0.0, "0"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(exponentText(value), text) << value;
+        EXPECT_EQ(textToNumber(text), value) << text;
+    }
+    EXPECT_EQ(exponentText(1.5e300, DecimalMark::Point), "1.5e300");
+}
+
 TEST(NumberToText, EveryTextReadsBackToTheValueItShows)
 {
     std::mt19937_64 engine(20261218);

@@ -163,9 +163,13 @@ TEST(Presets, TheAddressGivesThemAndTakesThemBack)
 
     const std::string query = presetsQuery(IntervalKind::KindBetween, {"2,5", "-10"}, 42U, true, "en");
     EXPECT_EQ(query, "?kind=between&lower=2,5&upper=-10&seed=42&paused=1&lang=en");
-    EXPECT_EQ(presetsQuery(IntervalKind::KindBelow, {"50", "1000000000"}, std::nullopt, false, "bg"),
-              "?kind=below&bound=50&lang=bg")
-        << "a long text that a tick wrote is left out, as a preset would refuse it";
+    // A tick's swap writes a bound in full; the address gives the same number back in a form that a preset takes.
+    for (const auto& [written, carried] : std::vector<std::pair<std::string, std::string>>{
+             {"9000000000", "&upper=9e9"}, {"0,0000002", "&upper=2e-7"}, {"2000000000,5", ""}, {"-1E+20", ""}}) {
+        EXPECT_EQ(presetsQuery(IntervalKind::KindBelow, {"50", written}, std::nullopt, false, "bg"),
+                  "?kind=below&bound=50" + carried + "&lang=bg")
+            << written;
+    }
 
     std::vector<std::string> complaints;
     const Presets back = readPresets(queryPairs(query), "", complaints);
