@@ -76,7 +76,7 @@ def main():
     def in_every_language(column):
         return "".join('<p class="Unsupported" lang="%s">%s</p>' % (line[0], html.escape(line[column]))
                        for line in languages)
-    scripts_off, no_webassembly = in_every_language(1), in_every_language(2)
+    scripts_off, no_webassembly, blocked, saved_copy = (in_every_language(column) for column in range(1, 5))
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()
     summary = html.escape(metainfo.findtext("summary"))
@@ -86,7 +86,8 @@ def main():
     for placeholder, value in (("@POLICY@", policy), ("@CAPTION@", caption), ("@SUMMARY@", summary),
                                ("@GENERATOR@", generator),
                                ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style), ("@SCRIPTS_OFF@", scripts_off),
-                               ("@NO_WEBASSEMBLY@", no_webassembly), ("@DIAGRAMS@", sheets(paths.diagrams)), ("@SCRIPT@", script)):
+                               ("@NO_WEBASSEMBLY@", no_webassembly), ("@BLOCKED@", blocked),
+                               ("@SAVED_COPY@", saved_copy), ("@DIAGRAMS@", sheets(paths.diagrams)), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)
     paths.output.write_text(page)
 

@@ -121,6 +121,10 @@ const PageElements = {
 
   page_create_window__deps: ['$page', '$layout', '$tools'],
   page_create_window: function (width, height, background, families, fontPoints) {
+    // A page saved with its built window ("Webpage, Complete") builds it again in place of the copy's.
+    const saved = document.getElementById('MainForm');
+    if (saved) saved.remove();
+    document.getElementById('Language').replaceChildren();
     // The window is the page's main content.
     const form = document.createElement('main');
     form.id = 'MainForm';

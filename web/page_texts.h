@@ -25,5 +25,16 @@ inline constexpr Text kNoWebAssembly = translatable(
     "Ворналит не може да се отвори: този браузър няма WebAssembly с обработка на изключения, с който "
     "страницата работи. Отворете я в съвременен браузър: Firefox 100, Chrome 95, Edge 95, Safari 15.2 "
     "или по-нов.");
+inline constexpr Text kBlockedByPolicy = translatable(
+    "Unsupported, blocked by the site",
+    // TRANSLATORS: the page's message where the web site that serves it blocks its script or its WebAssembly;
+    // the name Content-Security-Policy stays.
+    "Ворналит не може да се отвори: правилата за сигурност на сайта (Content-Security-Policy) спират скрипта "
+    "или WebAssembly на страницата. Отворете файла ѝ направо.");
+inline constexpr Text kSavedAsOneFile = translatable(
+    "Unsupported, saved as one file",
+    // TRANSLATORS: the page's message in a copy saved by the browser as one file (MHTML), where no script runs.
+    "Това копие е запазено като един файл (MHTML), в който браузърът не пуска скриптове. Запазете страницата "
+    "като HTML файл.");
 
 }  // namespace vornalit

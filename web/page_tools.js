@@ -113,7 +113,10 @@ const PageTools = {
   // The page's language, which assistive technology reads it in, and its texts outside the window.
   page_set_language__deps: ['$page', '$layout'],
   page_set_language: function (code, caption, title, fullScreen, leaveFullScreen, chooser) {
-    document.documentElement.lang = UTF8ToString(code);
+    const language = UTF8ToString(code);
+    document.documentElement.lang = language;
+    // A copy saved as one file says why it does not run in the language it was saved in.
+    document.querySelectorAll('#SavedCopy p').forEach((message) => { message.hidden = message.lang !== language; });
     document.title = UTF8ToString(caption);
     // The window's region is named by its title alone: the address is no name to listen to.
     page.element('MainForm').setAttribute('aria-label', UTF8ToString(title));
@@ -121,7 +124,7 @@ const PageTools = {
     button.dataset.enter = UTF8ToString(fullScreen);
     button.dataset.leave = UTF8ToString(leaveFullScreen);
     document.getElementById('LanguageLabel').textContent = UTF8ToString(chooser);
-    document.getElementById('Language').value = UTF8ToString(code);
+    document.getElementById('Language').value = language;
     layout.fit();  // the tools' texts take their room below a window that fills the screen
   },
 };

@@ -6,7 +6,9 @@ folder that holds nothing else, as a teacher opens it from a USB stick.
 """
 import base64
 import contextlib
+import functools
 import html
+import http.server
 import json
 import os
 import re
@@ -15,6 +17,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -56,6 +59,8 @@ CONTROLS = [
 COLOURS = {"MainForm": "rgb(192, 192, 255)", "Title": "rgb(255, 192, 128)", "LowerBoundLabel": "rgb(255, 192, 128)",
            "BetweenOption": "rgb(128, 128, 255)", "ShowNumbersButton": "rgb(0, 255, 0)", "PauseButton": "rgb(255, 0, 0)"}
 CAPTION = " Математика - случайни числа, вид интервал"
+SAVED_AS_ONE_FILE = ("Това копие е запазено като един файл (MHTML), в който браузърът не пуска скриптове. "
+                     "Запазете страницата като HTML файл.")
 PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "po")
 
 
@@ -512,7 +517,10 @@ class PageAudits(PageCase):
     def test_a_browser_that_cannot_run_the_window_says_so_instead_of_showing_nothing(self):
         for case, before_load in (
                 ("no WebAssembly", "delete globalThis.WebAssembly;"),
-                ("compilation refused", "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };")):
+                # An engine that compiles WebAssembly, but lacks what this module needs.
+                ("compilation refused", "const compile = WebAssembly.Module; WebAssembly.Module = function (bytes) {"
+                                        " if (bytes.length > 8) throw new WebAssembly.CompileError('refused');"
+                                        " return new compile(bytes); };")):
             shown = self.opened_with(before_load)
             self.assertTrue(shown.startswith(self.UNSUPPORTED), case)
             self.assertIn("WebAssembly", shown, case)
@@ -525,10 +533,90 @@ class PageAudits(PageCase):
             self.driver.get(self.driver.current_url)
             time.sleep(0.3)
             shown = self.element("Screen").text
+            self.assertFalse(self.element("Blocked").is_displayed(), "no word of a site's policy")
         finally:
             self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         self.assertTrue(shown.startswith(self.UNSUPPORTED), shown)
         self.assertIn("JavaScript", shown)
+
+    def test_a_sites_policy_that_blocks_the_script_or_its_webassembly_is_named(self):
+        """The page served by a site whose Content-Security-Policy header forbids more than the page's own."""
+        policy = {}
+
+        class Served(http.server.SimpleHTTPRequestHandler):
+            def end_headers(self):
+                self.send_header("Content-Security-Policy", policy["header"])
+                self.send_header("Cache-Control", "no-store")
+                super().end_headers()
+
+            def log_message(self, *arguments):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Served, directory=self.folder))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            for header, runs in (("default-src 'self'", False), ("script-src 'self' 'unsafe-inline'", False),
+                                 ("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'", True)):
+                with self.subTest(header):
+                    policy["header"] = header
+                    self.driver.get("http://127.0.0.1:%d/vornalit.html" % server.server_port)
+                    time.sleep(0.5)
+                    self.assertEqual(self.js("return !!document.querySelector('#KindFrame input:checked')"), runs)
+                    self.assertEqual(self.element("Blocked").is_displayed(), not runs)
+                    self.assertFalse(self.element("Unsupported").is_displayed(), "the browser is not too old")
+                    if not runs:
+                        self.assertTrue(self.element("Blocked").text.startswith(self.UNSUPPORTED))
+                        self.assertIn("Content-Security-Policy", self.element("Blocked").text)
+                    self.driver.get_log("browser")
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.open_in(self.driver)
+        self.assertFalse(self.element("Blocked").is_displayed(), "a page that starts says nothing of policies")
+
+    def test_a_saved_copy_opens_one_window_or_says_why_it_cannot(self):
+        self.open_in(self.driver, "?kind=between")
+        for code in ["bg"] + catalogue_check.codes(PO):
+            with self.subTest(code):
+                self.driver.execute_script(
+                    "document.getElementById('Language').value = arguments[0];"
+                    "document.getElementById('Language').dispatchEvent(new Event('change'))", code)
+                # "Webpage, Complete": the page as it stands, its script in it.
+                complete = os.path.join(self.folder, "complete-%s.html" % code)
+                with open(complete, "w", encoding="utf-8") as page:
+                    page.write("<!DOCTYPE html>\n" + self.js("return document.documentElement.outerHTML"))
+                # "Single file": MHTML, which the browser opens with no script.
+                single = os.path.join(self.folder, "single-%s.mhtml" % code)
+                with open(single, "w", encoding="utf-8") as page:
+                    page.write(self.driver.execute_cdp_cmd("Page.captureSnapshot", {"format": "mhtml"})["data"])
+                browser = start_browser()
+                try:
+                    browser.get("file://" + complete)
+                    WebDriverWait(browser, 10).until(lambda driver: driver.execute_script(
+                        "return !!document.querySelector('#KindFrame input:checked')"))
+                    built = browser.execute_script("""
+                        const ids = [...document.querySelectorAll('[id]')].map((element) => element.id);
+                        return [document.querySelectorAll('main').length, ids.length - new Set(ids).size,
+                                document.querySelectorAll('#KindFrame input').length,
+                                document.getElementById('Language').options.length]""")
+                    self.assertEqual(built, [1, 0, 4, 1 + len(catalogue_check.codes(PO))])
+                    WebDriverWait(browser, 3).until(lambda driver: driver.execute_script(
+                        "return [...document.querySelectorAll('#NumbersList li')].some((row) => row.textContent.trim())"))
+                    browser.get("file://" + single)
+                    time.sleep(0.5)
+                    browser.save_screenshot(os.path.join(OUTPUT, "single-file-%s.png" % code))
+                    # The copy runs no script to ask what it shows: the browser's layout tells the texts it draws.
+                    shown = browser.execute_cdp_cmd("DOMSnapshot.captureSnapshot", {"computedStyles": []})
+                    drawn = [shown["strings"][index] for document in shown["documents"]
+                             for index in document["layout"]["text"] if index >= 0]
+                    self.assertNotIn(catalogue_check.translation(PO, code, "ShowNumbersButton", "Изведи числа"), drawn,
+                                     "no frozen window")
+                    words = [text for text in drawn if "MHTML" in text]
+                    message = catalogue_check.translation(PO, code, "Unsupported, saved as one file",
+                                                          SAVED_AS_ONE_FILE)
+                    self.assertEqual(words, [message])
+                finally:
+                    browser.quit()
 
 
 def contrast(first, second):
