@@ -70,10 +70,19 @@ void releaseStderr(bool passOn)
     std::fclose(held.file);
 }
 
+// Qt's notice that it takes its own default runtime folder, where the session sets none (under su,
+// ssh or cron), names no fault of the start.
+bool isRuntimeFolderNotice(const QString& message)
+{
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 void holdWhileOpening(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     if (type != QtFatalMsg) {
-        heldMessages() << message;
+        if (!isRuntimeFolderNotice(message)) {
+            heldMessages() << message;
+        }
         return;
     }
     releaseStderr(false);

@@ -39,7 +39,7 @@ class WithoutADisplay(unittest.TestCase):
             self.assertRaises(subprocess.TimeoutExpired, program.wait, 1.5)  # the window stays open
         finally:
             program.kill()
-        return [line for line in program.stderr.read().splitlines() if not line.startswith("QStandardPaths:")]
+        return program.stderr.read().splitlines()
 
     def test_help_and_version_need_no_display(self):
         for option, expected in (("--help", "--version"), ("-h", "--language <CODE>"), ("--version", "vornalit 1.0.0")):
@@ -55,7 +55,7 @@ class WithoutADisplay(unittest.TestCase):
                 started = subprocess.run([PROGRAM], env=dict(NO_DISPLAY, **environment), capture_output=True,
                                          text=True, timeout=20)
                 self.assertEqual(started.returncode, 1)
-                lines = [line for line in started.stderr.splitlines() if not line.startswith("QStandardPaths:")]
+                lines = started.stderr.splitlines()
                 self.assertEqual(len(lines), 1, started.stderr)
                 self.assertTrue(lines[0].startswith("vornalit: дисплеят не може да бъде отворен: "), lines[0])
 
