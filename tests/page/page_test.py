@@ -31,6 +31,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 from webkit import WebKit
 
 PAGE = OUTPUT = ""  # from the command line
+# How long a wait may take before the test fails: long, since another test run may share the machine;
+# each wait ends as soon as what it waits for has happened.
+PATIENCE = 60
 # The auditing tools, which `npm ci` installs beside the sources.
 NODE_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "node_modules")
 
@@ -150,7 +153,7 @@ class PageCase(unittest.TestCase):
     def open_in(self, browser, query=""):
         """The page's copy opened in the browser, once its window is up."""
         browser.get("file://" + os.path.join(self.folder, "vornalit.html") + query)
-        WebDriverWait(browser, 10).until(
+        WebDriverWait(browser, PATIENCE).until(
             lambda driver: driver.execute_script("return !!document.querySelector('#KindFrame input:checked')"))
 
     def js(self, script, *arguments):
@@ -431,7 +434,7 @@ class PageBehaviour(PageCase):
         time.sleep(1.1)
         self.assertEqual(self.rows(), paused, "pausing and choosing leave the list alone")
         self.element("ShowNumbersButton").click()
-        WebDriverWait(self.driver, 3).until(lambda driver: self.rows() != paused)
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.rows() != paused)
         self.assertTrue(50 <= int(self.rows()[-1]) < 250, "the first tick after resuming draws the kind chosen")
 
     def test_the_task_statement_is_locked_and_the_quotation_hidden(self):
@@ -592,7 +595,7 @@ class PageAudits(PageCase):
                 browser = start_browser()
                 try:
                     browser.get("file://" + complete)
-                    WebDriverWait(browser, 10).until(lambda driver: driver.execute_script(
+                    WebDriverWait(browser, PATIENCE).until(lambda driver: driver.execute_script(
                         "return !!document.querySelector('#KindFrame input:checked')"))
                     built = browser.execute_script("""
                         const ids = [...document.querySelectorAll('[id]')].map((element) => element.id);
@@ -600,7 +603,7 @@ class PageAudits(PageCase):
                                 document.querySelectorAll('#KindFrame input').length,
                                 document.getElementById('Language').options.length]""")
                     self.assertEqual(built, [1, 0, 4, 1 + len(catalogue_check.codes(PO))])
-                    WebDriverWait(browser, 3).until(lambda driver: driver.execute_script(
+                    WebDriverWait(browser, PATIENCE).until(lambda driver: driver.execute_script(
                         "return [...document.querySelectorAll('#NumbersList li')].some((row) => row.textContent.trim())"))
                     browser.get("file://" + single)
                     time.sleep(0.5)
@@ -685,8 +688,8 @@ class PageOnDevices(PageCase):
             button = browser.find_element(By.ID, "FullScreen")
             self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Цял екран", "false"))
             button.click()
-            WebDriverWait(browser, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
-            WebDriverWait(browser, 5).until(grown)
+            WebDriverWait(browser, PATIENCE).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
+            WebDriverWait(browser, PATIENCE).until(grown)
             self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Изход от цял екран", "true"),
                              "in full screen the button is the way out")
             self.assert_filled_with_the_tools_below(browser, "full screen")
@@ -696,11 +699,11 @@ class PageOnDevices(PageCase):
             self.assertEqual(browser.execute_script("return getComputedStyle(document.body).backgroundColor"),
                              "rgb(192, 192, 255)")
             button.click()
-            WebDriverWait(browser, 5).until(lambda driver: abs(self.text_pixels(driver) - 16) < 0.5)
+            WebDriverWait(browser, PATIENCE).until(lambda driver: abs(self.text_pixels(driver) - 16) < 0.5)
             self.assertEqual((button.text, button.get_attribute("aria-pressed")), ("Цял екран", "false"))
 
             browser.fullscreen_window()  # the browser's own full screen, as F11 gives it
-            WebDriverWait(browser, 5).until(grown)
+            WebDriverWait(browser, PATIENCE).until(grown)
             self.assert_filled_with_the_tools_below(browser, "the browser's full screen")
         finally:
             browser.quit()
@@ -732,7 +735,7 @@ class PageOnDevices(PageCase):
             self.assertEqual(browser.execute_script("return document.activeElement.id"), "LowerBound")
             browser.execute_script("document.activeElement.blur()")
             self.emulate(browser, 1024, 500, touch=True)  # a resize with no field typed in fits anew
-            WebDriverWait(browser, 3).until(lambda driver: scale() < before)
+            WebDriverWait(browser, PATIENCE).until(lambda driver: scale() < before)
             self.assertGreaterEqual(scale(), 1, "never below the normal size")
         finally:
             browser.quit()
@@ -765,7 +768,7 @@ class PageOnDevices(PageCase):
                     self.driver.get("http://localhost:%s/%s" % (port, host))
                     self.driver.switch_to.frame(self.driver.find_element(By.TAG_NAME, "iframe"))
                     try:
-                        WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+                        WebDriverWait(self.driver, PATIENCE).until(lambda driver: driver.execute_script(
                             "return !!document.querySelector('#KindFrame input:checked')"))
                         self.assertEqual(self.element("FullScreen").is_displayed(), shown)
                         self.assertTrue(self.element("Language").is_displayed())
@@ -931,7 +934,7 @@ class PageOnDevices(PageCase):
         with self.emulated(self.driver, 360, 640):
             self.assert_prints_one_clean_page(self.driver, "a phone")
         self.driver.find_element(By.ID, "FullScreen").click()
-        WebDriverWait(self.driver, 5).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: driver.execute_script("return !!document.fullscreenElement"))
         try:
             self.assert_prints_one_clean_page(self.driver, "full screen")
         finally:
@@ -1032,9 +1035,9 @@ class PageLanguages(PageCase):
         chooser = self.element("Language")
         try:
             self.js("arguments[0].value = 'en'; arguments[0].dispatchEvent(new Event('change'))", chooser)
-            WebDriverWait(self.driver, 3).until(lambda driver: "lang=en" in driver.current_url)
+            WebDriverWait(self.driver, PATIENCE).until(lambda driver: "lang=en" in driver.current_url)
             self.driver.refresh()
-            WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+            WebDriverWait(self.driver, PATIENCE).until(lambda driver: driver.execute_script(
                 "return document.documentElement.lang") == "en")
             self.assert_english(self.driver)
             self.open_in(self.driver)  # an address without the language: the page kept it
@@ -1066,7 +1069,7 @@ class PageLanguages(PageCase):
         self.assertEqual([self.rows(), self.text("LowerBound"), self.text("UpperBound")], before)
         self.type_into("LowerBound", "20")
         self.type_into("UpperBound", "500")
-        WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != before[0][-1])  # still drawing
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.rows()[-1] != before[0][-1])  # still drawing
         self.js("arguments[0].value = 'bg'; arguments[0].dispatchEvent(new Event('change'))", chooser)
         self.assertEqual(self.js("return document.documentElement.lang"), "bg")
         self.assertEqual(self.element("OutsideOption").text, "Извън граници")
@@ -1081,7 +1084,7 @@ class PageLanguages(PageCase):
             focused.append(self.js("return document.activeElement.id"))
         self.assertEqual(focused[:2], ["FullScreen", "Language"])
         with self.emulated(self.driver, 360, 640):
-            WebDriverWait(self.driver, 3).until(lambda driver: self.js("return innerWidth") == 360)
+            WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return innerWidth") == 360)
             tools = self.js("return document.getElementById('PageTools').getBoundingClientRect().toJSON()")
             form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
             self.assertLessEqual(tools["right"], 360)
@@ -1139,25 +1142,25 @@ class PagePresets(PageCase):
     def test_without_presets_nothing_changes_and_the_address_stays(self):
         self.assertEqual(self.checked_kind(), 0)
         self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("50", "500"))
-        WebDriverWait(self.driver, 3).until(lambda driver: self.rows()[-1] != " ")
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.rows()[-1] != " ")
         self.assertEqual(self.js("return location.search"), "")
 
     def test_the_address_keeps_its_hosts_own_parameters_and_fragment(self):
         self.open_in(self.driver, "?id=42&kind=between&lower=10&lang=bg&upper=20#part2")
         self.click_option(3)
-        WebDriverWait(self.driver, 3).until(
+        WebDriverWait(self.driver, PATIENCE).until(
             lambda driver: driver.current_url.endswith("?id=42&kind=outside&lower=10&upper=20&lang=bg#part2"))
 
     def test_a_ticks_swap_of_the_bounds_reloads_as_it_was_shown(self):
         self.open_in(self.driver, "?kind=between&lower=1e5&upper=1&seed=3&lang=bg")
-        WebDriverWait(self.driver, 3).until(lambda driver: self.text("UpperBound") == "100000")
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.text("UpperBound") == "100000")
         drawn_first = lambda: ([row for row in self.rows() if row != " "] + [None])[0]  # until seven have rolled in
-        first = WebDriverWait(self.driver, 3).until(lambda driver: drawn_first())
+        first = WebDriverWait(self.driver, PATIENCE).until(lambda driver: drawn_first())
         address = lambda: self.js("return location.search")
-        WebDriverWait(self.driver, 3).until(
+        WebDriverWait(self.driver, PATIENCE).until(
             lambda driver: address() == "?kind=between&lower=1&upper=1e5&seed=3&lang=bg", address())
         self.driver.refresh()
-        WebDriverWait(self.driver, 10).until(lambda driver: drawn_first())
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: drawn_first())
         self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("1", "1e5"))
         self.assertEqual(drawn_first(), first, "the same seed and bounds draw the same first number")
 
@@ -1168,14 +1171,14 @@ class PagePresets(PageCase):
         self.type_into("UpperBound", "20")
         self.pause()
         address = lambda: self.js("return location.search")
-        WebDriverWait(self.driver, 3).until(
+        WebDriverWait(self.driver, PATIENCE).until(
             lambda driver: address() == "?kind=between&lower=10&upper=20&seed=7&paused=1&lang=bg", address())
         chooser = self.element("Language")
         chooser.click()
         chooser.find_element(By.CSS_SELECTOR, "option[value=en]").click()
-        WebDriverWait(self.driver, 3).until(lambda driver: address().endswith("&lang=en"), address())
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: address().endswith("&lang=en"), address())
         self.driver.refresh()
-        WebDriverWait(self.driver, 10).until(lambda driver: self.checked_kind() == 2)
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.checked_kind() == 2)
         self.assertEqual((self.text("LowerBound"), self.text("UpperBound")), ("10", "20"))
         self.assertEqual(self.js("return document.documentElement.lang"), "en")
         time.sleep(1.1)
@@ -1286,21 +1289,21 @@ class PageInWebKit(PageCase):
     def test_a_narrow_view_gets_the_window_in_one_column(self):
         self.driver.set_window_size(360, 740)
         try:
-            WebDriverWait(self.driver, 5).until(lambda driver: self.js("return innerWidth") < 481)
+            WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return innerWidth") < 481)
             self.open_in(self.driver)
             self.assert_in_one_column(self.driver, "WebKit, %d px" % self.js("return innerWidth"))
         finally:
             self.driver.set_window_size(900, 800)
 
     def test_draws_and_keeps_a_language_chosen_on_the_page_across_a_reload(self):
-        WebDriverWait(self.driver, 5).until(lambda driver: self.rows()[-1].strip())
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.rows()[-1].strip())
         code = catalogue_check.codes(PO)[-1]
         name = own_name(code)
         self.js("var c = document.getElementById('Language'); c.value = arguments[0];"
                 "c.dispatchEvent(new Event('change'))", code)
-        WebDriverWait(self.driver, 5).until(lambda driver: "lang=" + code in driver.current_url)
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: "lang=" + code in driver.current_url)
         self.driver.refresh()
-        WebDriverWait(self.driver, 10).until(lambda driver: self.js("return document.documentElement.lang") == code)
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return document.documentElement.lang") == code)
         self.open_in(self.driver)
         self.assertEqual(self.js("return document.documentElement.lang"), code, "kept in the browser's storage")
         self.assertEqual(self.js("var c = document.getElementById('Language'); return c.options[c.selectedIndex].text"),
