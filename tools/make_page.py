@@ -6,7 +6,10 @@ import argparse
 import base64
 import hashlib
 import html
+import os
 import pathlib
+import re
+import subprocess
 import xml.etree.ElementTree as ElementTree
 
 
@@ -52,18 +55,44 @@ def sheets(diagrams):
     return " ".join(attributes)
 
 
+def minified_style(style):
+    """The sheet without its comments and the blanks that nothing needs: around braces, semicolons,
+    commas and child combinators, and after a colon; a blank before a colon may be a descendant
+    combinator (#MainForm :focus-visible), and stays."""
+    style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
+    style = re.sub(r"\s+", " ", style)
+    style = re.sub(r"\s*([{};,>])\s*", r"\1", style)
+    return re.sub(r":\s+", ":", style).replace(";}", "}").strip()
+
+
+def minified_script(script, terser, node_path):
+    """The script through terser, compressed and with its local names shortened; the names at its
+    top level, which the glue and the page share, stay."""
+    return subprocess.run([terser, "--compress", "--mangle", "--ecma", "2017"], input=script, capture_output=True,
+                          text=True, check=True, env=dict(os.environ, NODE_PATH=node_path)).stdout
+
+
+def compressed(file, zopfli):
+    """The file gzip-compressed by zopfli, which the browser's DecompressionStream inflates."""
+    return subprocess.run([zopfli, "-c", str(file)], capture_output=True, check=True).stdout
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
     for name in ("template", "style", "start", "texts", "metainfo", "glue", "wasm", "icon", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
+    arguments.add_argument("--terser", required=True)
+    arguments.add_argument("--zopfli", required=True)
+    arguments.add_argument("--node-path", required=True, help="where node finds the packages that terser needs")
     arguments.add_argument("--diagrams", nargs="+", required=True, metavar="CODE=SHEET",
                            help="each language's sheet of interval pictures, the original's first")
     paths = arguments.parse_args()
 
-    wasm = base64.b64encode(paths.wasm.read_bytes()).decode()
-    # The glue goes in last, so that nothing in it is taken for a place of the start's.
-    script = paths.start.read_text().replace("@WASM@", wasm, 1).replace("@GLUE@", paths.glue.read_text(), 1)
-    style = paths.style.read_text()
+    wasm = base64.b64encode(compressed(paths.wasm, paths.zopfli)).decode()
+    # The glue goes in before the module, so that nothing in it is taken for the module's place.
+    script = paths.start.read_text().replace("@GLUE@", paths.glue.read_text(), 1)
+    script = minified_script(script, paths.terser, paths.node_path).strip().replace("@WASM@", wasm, 1)
+    style = minified_style(paths.style.read_text())
     # The page writes no markup from a text (no innerHTML, no script from a string), which Trusted
     # Types then holds it to.
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "

@@ -22,9 +22,9 @@ inline constexpr Text kScriptsOff = translatable(
 inline constexpr Text kNoWebAssembly = translatable(
     "Unsupported, no WebAssembly",
     // TRANSLATORS: the page's message where the browser is too old to run it; names and versions stay.
-    "Ворналит не може да се отвори: този браузър няма WebAssembly с обработка на изключения, с който "
-    "страницата работи. Отворете я в съвременен браузър: Firefox 100, Chrome 95, Edge 95, Safari 15.2 "
-    "или по-нов.");
+    "Ворналит не може да се отвори: този браузър няма WebAssembly с обработка на изключения или "
+    "DecompressionStream, с които страницата работи. Отворете я в съвременен браузър: Firefox 113, Chrome 95, "
+    "Edge 95, Safari 16.4 или по-нов.");
 inline constexpr Text kBlockedByPolicy = translatable(
     "Unsupported, blocked by the site",
     // TRANSLATORS: the page's message where the web site that serves it blocks its script or its WebAssembly;

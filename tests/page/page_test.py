@@ -520,15 +520,16 @@ class PageAudits(PageCase):
     def test_a_browser_that_cannot_run_the_window_says_so_instead_of_showing_nothing(self):
         for case, before_load in (
                 ("no WebAssembly", "delete globalThis.WebAssembly;"),
+                ("no DecompressionStream", "delete globalThis.DecompressionStream;"),
                 # An engine that compiles WebAssembly, but lacks what this module needs.
-                ("compilation refused", "const compile = WebAssembly.Module; WebAssembly.Module = function (bytes) {"
-                                        " if (bytes.length > 8) throw new WebAssembly.CompileError('refused');"
-                                        " return new compile(bytes); };")):
+                ("compilation refused",
+                 "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('refused'));")):
             shown = self.opened_with(before_load)
             self.assertTrue(shown.startswith(self.UNSUPPORTED), case)
             self.assertIn("WebAssembly", shown, case)
-            self.assertIn("Firefox", shown, case)
+            self.assertIn("Firefox 113", shown, case)
             self.assertFalse(self.js("return !!document.getElementById('MainForm')"), case)
+            self.assertFalse(self.element("Blocked").is_displayed(), case)
 
     def test_with_scripts_off_the_page_says_they_are_needed(self):
         self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
