@@ -17,11 +17,17 @@ def identifier(code):
     return "kCatalogue_" + "".join(c if c.isalnum() else "_" for c in code)
 
 
-def translations(po_file, left_out):
+def left_out_by(context, left_out):
+    """Whether a context is one of those left out, or of their family: "Unsupported" stands for
+    "Unsupported, no scripts" and the like."""
+    return any(context == name or context.startswith(name + ", ") for name in left_out)
+
+
+def translations(po_file, left_out=()):
     # Only what the program itself shows: its texts all have a context. A fuzzy or empty
     # translation is left out, so the window shows the original instead.
     return {(entry.msgctxt, entry.msgid): entry.msgstr for entry in polib.pofile(str(po_file))
-            if entry.msgctxt and entry.msgctxt not in left_out and entry.msgstr and not entry.obsolete
+            if entry.msgctxt and not left_out_by(entry.msgctxt, left_out) and entry.msgstr and not entry.obsolete
             and "fuzzy" not in entry.flags}
 
 
@@ -31,7 +37,7 @@ def main():
     arguments.add_argument("--po-dir", type=pathlib.Path, required=True)
     arguments.add_argument("--output", type=pathlib.Path, required=True)
     arguments.add_argument("--leave-out", action="append", default=[], metavar="CONTEXT",
-                           help="the texts of a context that this build does not show")
+                           help="the texts of a context, or of a family of contexts, that this build does not show")
     arguments.add_argument("codes", nargs="*", help="the translations, in the order of po/LINGUAS")
     paths = arguments.parse_args()
     catalogues = {code: translations(paths.po_dir / (code + ".po"), paths.leave_out) for code in paths.codes}

@@ -12,6 +12,8 @@ import re
 import subprocess
 import xml.etree.ElementTree as ElementTree
 
+from make_catalogues import translations
+
 
 def digest(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
@@ -81,6 +83,7 @@ def main():
     arguments = argparse.ArgumentParser(description=__doc__)
     for name in ("template", "style", "start", "texts", "metainfo", "glue", "wasm", "icon", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
+    arguments.add_argument("--po-dir", type=pathlib.Path, required=True)
     arguments.add_argument("--terser", required=True)
     arguments.add_argument("--zopfli", required=True)
     arguments.add_argument("--node-path", required=True, help="where node finds the packages that terser needs")
@@ -98,14 +101,16 @@ def main():
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
               + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'")
 
-    caption, *languages = paths.texts.read_text().splitlines()
+    caption, codes, *messages = paths.texts.read_text().splitlines()
     caption = html.escape(caption)
-    languages = [line.split("\t") for line in languages]
+    original, *codes = codes.split("\t")
+    catalogues = {code: translations(paths.po_dir / (code + ".po")) for code in codes}
     # With no script to choose a language, the messages stand in every language, each marked.
-    def in_every_language(column):
-        return "".join('<p class="Unsupported" lang="%s">%s</p>' % (line[0], html.escape(line[column]))
-                       for line in languages)
-    scripts_off, no_webassembly, blocked, saved_copy = (in_every_language(column) for column in range(1, 5))
+    def in_every_language(message):
+        key = tuple(message.split("\t"))
+        texts = [(original, key[1])] + [(code, catalogues[code].get(key, key[1])) for code in codes]
+        return "".join('<p class="Unsupported" lang="%s">%s</p>' % (code, html.escape(text)) for code, text in texts)
+    scripts_off, no_webassembly, blocked, saved_copy = map(in_every_language, messages)
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()
     summary = html.escape(metainfo.findtext("summary"))

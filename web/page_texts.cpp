@@ -1,7 +1,7 @@
-// Prints what the page's file carries before any script runs: the window's caption, its title,
-// and then, a language a line, the language's code and its messages, separated by tabs: for a
-// browser without scripts, for one without WebAssembly, for a site that forbids either, and for a
-// copy saved as one file.
+// Prints what the page's file carries before any script runs, for tools/make_page.py: the window's
+// caption, the codes of the languages, and then, one a line, the context and the original of each
+// message for a browser that cannot run the page, separated by tabs. The messages are translated
+// from the catalogues as the page is made, since the program itself never shows them.
 #include "web/page_texts.h"
 #include "form/build_settings.h"
 #include "form/language.h"
@@ -14,9 +14,10 @@ int main()
     using namespace vornalit;
     std::cout << windowCaption(kWebAddress, originalLanguage()) << '\n';
     for (const Language& language : languages()) {
-        std::cout << language.code() << '\t' << language.translate(kScriptsOff) << '\t'
-                  << language.translate(kNoWebAssembly) << '\t' << language.translate(kBlockedByPolicy) << '\t'
-                  << language.translate(kSavedAsOneFile) << '\n';
+        std::cout << language.code() << (&language == &languages().back() ? '\n' : '\t');
+    }
+    for (const Text message : {kScriptsOff, kNoWebAssembly, kBlockedByPolicy, kSavedAsOneFile}) {
+        std::cout << message.context << '\t' << message.original << '\n';
     }
     return std::cout.good() ? 0 : 1;
 }
