@@ -6,10 +6,13 @@ import argparse
 import base64
 import hashlib
 import html
+import json
 import os
 import pathlib
 import re
 import subprocess
+import tempfile
+import urllib.parse
 import xml.etree.ElementTree as ElementTree
 
 from make_catalogues import translations
@@ -20,7 +23,12 @@ def digest(text):
 
 
 def data_uri(svg):
-    return "data:image/svg+xml;base64," + base64.b64encode(svg.read_bytes()).decode()
+    """The drawing as a data: address, its markup without comments or the blanks between elements,
+    its attributes in single quotes, and only the characters that an address may not hold escaped:
+    shorter than base 64."""
+    markup = re.sub(r"<!--.*?-->|<\?xml.*?\?>", "", svg.read_text(), flags=re.S)
+    markup = re.sub(r">\s+<", "><", markup).strip().replace('"', "'")
+    return "data:image/svg+xml," + urllib.parse.quote(markup, safe="=/:;,'()!*+-._~")
 
 
 SVG = "http://www.w3.org/2000/svg"
@@ -34,27 +42,32 @@ def markup(element):
     return ElementTree.tostring(element, encoding="unicode").replace(' xmlns="%s"' % SVG, "")
 
 
-def attribute(name, value):
-    # In single quotes, where the markup's double quotes and angle brackets need no escape.
-    return "%s='%s'" % (name, value.replace("&", "&amp;").replace("'", "&#39;"))
-
-
 def sheets(diagrams):
     """The pictures as one drawing and each language's words, which the page puts together: the
     languages' sheets differ in their words only, and a drawing for each would cost the page as
     much as a language's texts."""
     ElementTree.register_namespace("", SVG)
     ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
-    attributes = []
+    pictures = {"words": {}}
     for index, (code, sheet) in enumerate(entry.split("=", 1) for entry in diagrams):
         root = ElementTree.parse(sheet).getroot()
         words = root.find(WORDS)
-        attributes.append(attribute("data-words-" + code, "".join(map(markup, words))))
+        pictures["words"][code] = "".join(map(markup, words))
         if index == 0:
             words.clear()
             words.text = WORDS_PLACE
-            attributes.insert(0, attribute("data-drawing", ElementTree.tostring(root, encoding="unicode")))
-    return " ".join(attributes)
+            pictures["drawing"] = ElementTree.tostring(root, encoding="unicode")
+    return json.dumps(pictures, ensure_ascii=False, separators=(",", ":")).encode()
+
+
+# Base 85 takes five characters for four bytes, where base 64 takes five and a third. Its digits
+# are Python's (RFC 1924), but for "<", which could open a tag inside the script: "." stands for it,
+# as page_start.js reads them.
+BASE85 = str.maketrans("<", ".")
+
+
+def text_of(data):
+    return base64.b85encode(data).decode().translate(BASE85)
 
 
 def minified_style(style):
@@ -67,16 +80,25 @@ def minified_style(style):
     return re.sub(r":\s+", ":", style).replace(";}", "}").strip()
 
 
+# The names that are called from outside the script: by the page's tests, which drive its ticks and
+# weigh its heap.
+CALLED_FROM_OUTSIDE = ("_vornalit_tick", "_malloc")
+
+
 def minified_script(script, terser, node_path):
-    """The script through terser, compressed and with its local names shortened; the names at its
-    top level, which the glue and the page share, stay."""
-    return subprocess.run([terser, "--compress", "--mangle", "--ecma", "2017"], input=script, capture_output=True,
-                          text=True, check=True, env=dict(os.environ, NODE_PATH=node_path)).stdout
+    """The script through terser, compressed and with its names shortened, those at its top level
+    too: nothing outside the script calls it but by the names that stay."""
+    return subprocess.run([terser, "--compress", "passes=2", "--mangle", "reserved=[%s]" % ",".join(CALLED_FROM_OUTSIDE),
+                           "--toplevel", "--ecma", "2017"], input=script, capture_output=True, text=True, check=True,
+                          env=dict(os.environ, NODE_PATH=node_path)).stdout
 
 
-def compressed(file, zopfli):
-    """The file gzip-compressed by zopfli, which the browser's DecompressionStream inflates."""
-    return subprocess.run([zopfli, "-c", str(file)], capture_output=True, check=True).stdout
+def compressed(data, zopfli):
+    """The bytes gzip-compressed by zopfli, which the browser's DecompressionStream inflates."""
+    with tempfile.TemporaryDirectory() as folder:
+        file = pathlib.Path(folder, "data")
+        file.write_bytes(data)
+        return subprocess.run([zopfli, "-c", str(file)], capture_output=True, check=True).stdout
 
 
 def main():
@@ -91,10 +113,12 @@ def main():
                            help="each language's sheet of interval pictures, the original's first")
     paths = arguments.parse_args()
 
-    wasm = base64.b64encode(compressed(paths.wasm, paths.zopfli)).decode()
+    wasm = text_of(compressed(paths.wasm.read_bytes(), paths.zopfli))
+    pictures = text_of(compressed(sheets(paths.diagrams), paths.zopfli))
     # The glue goes in before the module, so that nothing in it is taken for the module's place.
     script = paths.start.read_text().replace("@GLUE@", paths.glue.read_text(), 1)
-    script = minified_script(script, paths.terser, paths.node_path).strip().replace("@WASM@", wasm, 1)
+    script = minified_script(script, paths.terser, paths.node_path).strip()
+    script = script.replace("@WASM@", wasm, 1).replace("@PICTURES@", pictures, 1)
     style = minified_style(paths.style.read_text())
     # The page writes no markup from a text (no innerHTML, no script from a string), which Trusted
     # Types then holds it to.
@@ -109,7 +133,7 @@ def main():
     def in_every_language(message):
         key = tuple(message.split("\t"))
         texts = [(original, key[1])] + [(code, catalogues[code].get(key, key[1])) for code in codes]
-        return "".join('<p class="Unsupported" lang="%s">%s</p>' % (code, html.escape(text)) for code, text in texts)
+        return "".join('<p lang="%s">%s</p>' % (code, html.escape(text)) for code, text in texts)
     scripts_off, no_webassembly, blocked, saved_copy = map(in_every_language, messages)
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()
@@ -121,7 +145,7 @@ def main():
                                ("@GENERATOR@", generator),
                                ("@ICON@", data_uri(paths.icon)), ("@STYLE@", style), ("@SCRIPTS_OFF@", scripts_off),
                                ("@NO_WEBASSEMBLY@", no_webassembly), ("@BLOCKED@", blocked),
-                               ("@SAVED_COPY@", saved_copy), ("@DIAGRAMS@", sheets(paths.diagrams)), ("@SCRIPT@", script)):
+                               ("@SAVED_COPY@", saved_copy), ("@SCRIPT@", script)):
         page = page.replace(placeholder, value, 1)
     paths.output.write_text(page)
 

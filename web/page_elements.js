@@ -30,11 +30,11 @@ const PageElements = {
       _free(copy);
     },
 
-    // The language's sheet of pictures: the one drawing that the page carries, with the language's words.
+    // The language's sheet of pictures: the one drawing that the page carries, with the language's
+    // words (page_start.js inflates them).
     sheetOf: (code) => {
       if (!page.sheets[code]) {
-        const screen = document.getElementById('Screen');
-        const sheet = screen.getAttribute('data-drawing').replace('@WORDS@', screen.getAttribute('data-words-' + code));
+        const sheet = Module.pictures.drawing.replace('@WORDS@', Module.pictures.words[code]);
         page.sheets[code] = 'data:image/svg+xml,' + encodeURIComponent(sheet);
       }
       return page.sheets[code];
