@@ -273,7 +273,7 @@ const PageElements = {
     const row = document.createElement('li');
     row.textContent = UTF8ToString(text);
     page.list().appendChild(row);
-    layout.fitCaption(row);
+    if (row.textContent.trim()) layout.fitCaption(row);  // a blank row always fits
   },
 };
 

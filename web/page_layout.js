@@ -86,12 +86,12 @@ const PageLayout = {
       if (wasColumn !== column) layout.fitCaptions();
     },
 
-    // The window of that size, fitted now and whenever the view, full screen or the display mode
-    // changes; its captions once its faces are loaded (the promise answers after the script that
-    // builds the window), as they are measured in the faces they show.
+    // The window of that size, fitted once its language's texts stand (page_set_language) and
+    // whenever the view, full screen or the display mode changes; its captions once its faces are
+    // loaded (the promise answers after the script that builds the window), as they are measured
+    // in the faces they show.
     start: (width, height, fontPoints) => {
       layout.formSize = {width: width, height: height, textPixels: fontPoints * 4 / 3};
-      layout.fit();
       window.addEventListener('resize', layout.fit);
       document.addEventListener('fullscreenchange', layout.fit);
       document.addEventListener('webkitfullscreenchange', layout.fit);

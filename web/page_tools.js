@@ -103,10 +103,10 @@ const PageTools = {
     choice.value = UTF8ToString(code);
     choice.lang = choice.value;
     choice.textContent = UTF8ToString(ownName);
-    // The original first, as it comes, then the translations by their own names, for the eye to scan.
+    // The original first, as it comes, then the translations by their own names, for the eye to scan;
+    // in the order of their characters, which needs no collator at start.
     const chooser = document.getElementById('Language');
-    const later = Array.from(chooser.options).slice(1)
-      .find((option) => option.textContent.localeCompare(choice.textContent) > 0);
+    const later = Array.from(chooser.options).slice(1).find((option) => option.textContent > choice.textContent);
     chooser.insertBefore(choice, later || null);
   },
 
@@ -125,7 +125,7 @@ const PageTools = {
     button.dataset.leave = UTF8ToString(leaveFullScreen);
     document.getElementById('LanguageLabel').textContent = UTF8ToString(chooser);
     document.getElementById('Language').value = language;
-    layout.fit();  // the tools' texts take their room below a window that fills the screen
+    layout.fit();  // the first fit, and again as the tools' texts take their room below a window that fills the screen
   },
 };
 
