@@ -57,9 +57,11 @@ bench: CONFIGURE := -DVORNALIT_BENCHMARKS=ON
 bench: build web
 	$(BUILD_DIR)/bench/core_bench
 	$(BUILD_DIR)/bench/presets_bench
-	$(BUILD_DIR)/bench/startup_bench
-	$(BUILD_DIR)/bench/startup_bench zoom
-	$(PYTHON) bench/page_bench.py $(WEB_DIR)/vornalit.html
+	$(PYTHON) bench/startup_bench.py $(BUILD_DIR)/vornalit $(BUILD_DIR)/bench/bare_window
+	$(BUILD_DIR)/bench/zoom_bench
+	emcmake cmake -S . -B $(WEB_DIR)-en $(call generator,$(WEB_DIR)-en) -DCMAKE_BUILD_TYPE=MinSizeRel -DVORNALIT_LANGUAGES=en
+	cmake --build $(WEB_DIR)-en -j $(JOBS) --target page
+	$(PYTHON) bench/page_bench.py $(WEB_DIR)/vornalit.html $(WEB_DIR)-en/vornalit.html
 
 fuzz: packages
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(call generator,$(FUZZ_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALIT_FUZZ=ON
@@ -83,4 +85,4 @@ dist: deb web
 	$(PYTHON) tools/take_screenshots.py $(BUILD_DIR)/vornalit $(WEB_DIR)/vornalit.html $(BUILD_DIR)/dist/screenshots
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR) $(WEB_DIR)-en

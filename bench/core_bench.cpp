@@ -1,4 +1,5 @@
-// Each cost of the drawing core against its floor, measured in one run and printed as ratios.
+// Each cost of the drawing core against its floor, measured in one run, each repeated and
+// interleaved with the others, and printed as ratios.
 #include "bench/ratio_reporter.h"
 #include "core/drawing.h"
 #include "core/plain_tick_host.h"
@@ -90,17 +91,19 @@ void runTick(benchmark::State& state)
     }
 }
 
-BENCHMARK(floorOneDraw);
-BENCHMARK(floorTwoDraws);
-BENCHMARK(drawNumber)->DenseRange(0, 3)->ArgName("kind");
-BENCHMARK(floorTickText);
-BENCHMARK(runTick);
+BENCHMARK(floorOneDraw)->Apply(withRepetitions);
+BENCHMARK(floorTwoDraws)->Apply(withRepetitions);
+BENCHMARK(drawNumber)->DenseRange(0, 3)->ArgName("kind")->Apply(withRepetitions);
+BENCHMARK(floorTickText)->Apply(withRepetitions);
+BENCHMARK(runTick)->Apply(withRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments = interleaved(argc, argv);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
@@ -108,7 +111,7 @@ int main(int argc, char** argv)
     reporter.printRatio("DrawNumber KindAbove", "drawNumber/kind:1", "floorOneDraw", 1.5);
     reporter.printRatio("DrawNumber KindBetween", "drawNumber/kind:2", "floorOneDraw", 1.5);
     reporter.printRatio("DrawNumber KindOutside", "drawNumber/kind:3", "floorTwoDraws", 1.5);
-    reporter.printRatio("RunTick on plain values", "runTick", "floorTickText", 2.0);
+    reporter.printRatio("RunTick on plain values", "runTick", "floorTickText", 1.5);
     benchmark::Shutdown();
     return 0;
 }
