@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """The faults of the catalogues that msgfmt lets pass, every one of them in one run, each named by
-its catalogue, its entry and what is wrong:
+its catalogue, the line of its entry, the entry and what is wrong:
 - an entry of the template without a comment for its translators (where it shows, its room);
+- a catalogue that cannot be read, or lacks an entry of the template;
+- an entry that is fuzzy or has no translation;
 - a translation that is the Bulgarian original, in a language written in another script (its
   name in itself has no Cyrillic letter);
 - keywords of the menu entry that are not separated and ended by semicolons;
-- a translation that leaves out a place (%1, %2) of its original, or has one that it lacks.
+- a translation that leaves out a place (%1, %2) of its original, or has one that it lacks;
+- a line break in a translation whose original is one line (a button's caption, the language's
+  name), which would stand on two lines in a room for one.
 
     catalogue_check.py PO_DIR
 """
@@ -39,11 +43,23 @@ def translation(po_dir, code, context, original):
     return entry.msgstr if entry is not None and entry.msgstr else original
 
 
-def faults_of(catalogue):
-    """What is wrong with the catalogue's translated entries, one line each."""
+def faults_of(catalogue, template=None):
+    """What is wrong with the catalogue's entries, one (entry, fault) each."""
     name = own_name(catalogue)
     other_script = name and not CYRILLIC.search(name)
-    for entry in catalogue.translated_entries():
+    present = {(entry.msgctxt, entry.msgid) for entry in catalogue}
+    for entry in template or []:
+        if entry.msgid and (entry.msgctxt, entry.msgid) not in present:
+            yield entry, "of the template is not in the catalogue yet: run make translations, then translate it"
+    for entry in catalogue:
+        if entry.obsolete or not entry.msgid:
+            continue
+        if "fuzzy" in entry.flags:
+            yield entry, "is fuzzy: its translation %r waits for a look, then for its fuzzy mark to go" % entry.msgstr
+            continue
+        if not entry.msgstr:
+            yield entry, "has no translation"
+            continue
         if other_script and CYRILLIC.search(entry.msgid) and entry.msgstr == entry.msgid:
             yield entry, "is the Bulgarian original, copied"
         # The menu entry's keywords are the one text that is a list: "one;two;".
@@ -54,19 +70,40 @@ def faults_of(catalogue):
         places = sorted(set(PLACE.findall(entry.msgid)))
         if sorted(set(PLACE.findall(entry.msgstr))) != places:
             yield entry, "has the places %s, and its translation %r others" % (" ".join(places) or "none", entry.msgstr)
+        if "\n" in entry.msgstr and "\n" not in entry.msgid:
+            yield entry, "is one line, and its translation %r has a line break" % entry.msgstr
+
+
+def read(path):
+    """The catalogue, or the one line that says why it cannot be read."""
+    try:
+        return polib.pofile(path), None
+    except (OSError, ValueError) as error:
+        return None, "cannot be read: %s" % error
 
 
 def main():
     po_dir = sys.argv[1]
-    template = os.path.join(po_dir, "vornalit.pot")
-    unexplained = [(template, entry, "has no comment for its translators")
-                   for entry in (polib.pofile(template) if os.path.exists(template) else []) if not entry.comment]
-    faults = unexplained + [(os.path.join(po_dir, code + ".po"), entry, fault) for code in codes(po_dir)
-                            for entry, fault in faults_of(polib.pofile(os.path.join(po_dir, code + ".po")))]
+    template_path = os.path.join(po_dir, "vornalit.pot")
+    template = polib.pofile(template_path) if os.path.exists(template_path) else None
+    faults = [(template_path, entry, "has no comment for its translators")
+              for entry in template or [] if entry.msgid and not entry.comment]
+    lines = []
+    for code in codes(po_dir):
+        path = os.path.join(po_dir, code + ".po")
+        catalogue, unreadable = read(path)
+        if unreadable:
+            lines.append("%s: %s" % (path, unreadable))
+            continue
+        faults += [(path, entry, fault) for entry, fault in faults_of(catalogue, template)]
     for path, entry, fault in faults:
         context = 'msgctxt "%s" ' % entry.msgctxt if entry.msgctxt else ""
-        print('%s: %smsgid "%s" %s' % (path, context, entry.msgid, fault), file=sys.stderr)
-    return 1 if faults else 0
+        # An entry that the catalogue lacks is found at its line in the template.
+        line = "%s:%d" % (template_path, entry.linenum) if "of the template" in fault else "%d" % entry.linenum
+        lines.append('%s:%s: %smsgid "%s" %s' % (path, line, context, entry.msgid, fault))
+    for line in lines:
+        print(line, file=sys.stderr)
+    return 1 if lines else 0
 
 
 if __name__ == "__main__":

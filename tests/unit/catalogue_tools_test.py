@@ -117,17 +117,20 @@ class CatalogueTools(unittest.TestCase):
                          ["make_pictures.py: %s: the word 'Zugelassen' is 79 px wide, and the pictures have room for 55 px"
                           " between their lines" % self.po])
 
+    def check(self, translations, flags=""):
+        with open(os.path.join(self.folder.name, "LINGUAS"), "w", encoding="utf-8") as linguas:
+            linguas.write("de\n")
+        with open(self.po, "w", encoding="utf-8") as catalogue:
+            catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
+            for context, original, translation in translations:
+                catalogue.write('\nmsgctxt "%s"\nmsgid "%s"\nmsgstr "%s"\n' % (context, original, translation)
+                                if context else '\nmsgid "%s"\nmsgstr "%s"\n' % (original, translation))
+            catalogue.write(flags)
+        return subprocess.run([sys.executable, os.path.join(SOURCES, "tests", "helpers", "catalogue_check.py"),
+                               self.folder.name], capture_output=True, text=True)
+
     def test_the_check_names_every_copy_and_every_keyword_list_that_is_not_one(self):
-        def check(translations):
-            with open(os.path.join(self.folder.name, "LINGUAS"), "w", encoding="utf-8") as linguas:
-                linguas.write("de\n")
-            with open(self.po, "w", encoding="utf-8") as catalogue:
-                catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
-                for context, original, translation in translations:
-                    catalogue.write('\nmsgctxt "%s"\nmsgid "%s"\nmsgstr "%s"\n' % (context, original, translation)
-                                    if context else '\nmsgid "%s"\nmsgstr "%s"\n' % (original, translation))
-            return subprocess.run([sys.executable, os.path.join(SOURCES, "tests", "helpers", "catalogue_check.py"), self.folder.name],
-                                  capture_output=True, text=True)
+        check = self.check
 
         keywords = "интервал;граница;"
         good = check([("Language", "Български", "Deutsch"), ("PauseButton", "Пауза", "Pause"),
@@ -140,7 +143,7 @@ class CatalogueTools(unittest.TestCase):
         self.assertEqual(bad.returncode, 1)
         faults = bad.stderr.splitlines()
         self.assertEqual(len(faults), 4, bad.stderr)
-        self.assertIn('de.po: msgctxt "PauseButton" msgid "Пауза" is the Bulgarian original', faults[0])
+        self.assertIn('de.po:9: msgctxt "PauseButton" msgid "Пауза" is the Bulgarian original', faults[0])
         self.assertIn('msgctxt "KindFrame" msgid "Вид интервал" is the Bulgarian original', faults[1])
         self.assertIn('msgid "%s" is not a list of keywords' % keywords, faults[2])
         self.assertIn('msgctxt "Preset" msgid "%1 от %2" has the places %1 %2, and its translation \'%1 von %3\' others',
@@ -148,6 +151,28 @@ class CatalogueTools(unittest.TestCase):
         # In a language of the same script an entry may well be the same.
         same_script = check([("Language", "Български", "Українська"), ("PauseButton", "Пауза", "Пауза")])
         self.assertEqual(same_script.returncode, 0, same_script.stderr)
+
+    def test_the_check_names_each_entry_left_undone_or_broken_by_its_line(self):
+        faults = self.check([("Language", "Български", "Deutsch\\nSprache"), ("PauseButton", "Пауза", ""),
+                             ("ShowNumbersButton", "Изведи числа", "Zahlen\\nzeigen"),
+                             ("TaskStatement", "ред\\nред", "Zeile\\nZeile")],
+                            flags='\n#, fuzzy\nmsgctxt "KindFrame"\nmsgid "Вид интервал"\nmsgstr "Art"\n')
+        self.assertEqual(faults.stderr.splitlines(), [
+            '%s:5: msgctxt "Language" msgid "Български" is one line, and its translation \'Deutsch\\nSprache\' has a line break'
+            % self.po,
+            '%s:9: msgctxt "PauseButton" msgid "Пауза" has no translation' % self.po,
+            '%s:13: msgctxt "ShowNumbersButton" msgid "Изведи числа" is one line, and its translation '
+            '\'Zahlen\\nzeigen\' has a line break' % self.po,
+            '%s:21: msgctxt "KindFrame" msgid "Вид интервал" is fuzzy: its translation \'Art\' waits for a look, '
+            'then for its fuzzy mark to go' % self.po])
+        # A catalogue that cannot be read is named in one line, and the others are still checked.
+        with open(self.po, "a", encoding="utf-8") as catalogue:
+            catalogue.write('\nnot a line of a catalogue\n')
+        unreadable = subprocess.run([sys.executable, os.path.join(SOURCES, "tests", "helpers", "catalogue_check.py"),
+                                     self.folder.name], capture_output=True, text=True)
+        self.assertEqual(unreadable.returncode, 1)
+        self.assertEqual(len(unreadable.stderr.splitlines()), 1, unreadable.stderr)
+        self.assertTrue(unreadable.stderr.startswith(self.po + ": cannot be read: "), unreadable.stderr)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The catalogues against the code: the committed template holds what the code marks now, and each
-# catalogue of po/LINGUAS translates all of it, with no fuzzy entry, passes msgfmt's checks and
-# those of catalogue_check.py. Every fault of every catalogue is reported in one run.
+# catalogue of po/LINGUAS passes msgfmt's checks and those of catalogue_check.py, which names each
+# entry that is missing, fuzzy or untranslated. Every fault of every catalogue is reported in one run.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -15,15 +15,6 @@ if ! diff -u -I '^"POT-Creation-Date:' "$root/po/vornalit.pot" "$work/vornalit.p
 fi
 for code in $(grep -v '^#' "$root/po/LINGUAS"); do
     msgfmt --check --output-file=/dev/null "$root/po/$code.po" || status=1
-    msgmerge --quiet --output-file="$work/$code.po" "$root/po/$code.po" "$work/vornalit.pot" || status=1
-    # Counted in the C locale: msgfmt translates the words that this reads.
-    statistics=$(LC_ALL=C msgfmt --statistics --output-file=/dev/null "$work/$code.po" 2>&1)
-    case "$statistics" in
-    *fuzzy* | *untranslated*)
-        echo "po/$code.po: $statistics" >&2
-        status=1
-        ;;
-    esac
 done
 "${PYTHON:-/usr/bin/python3}" "$root/tests/helpers/catalogue_check.py" "$root/po" || status=1
 exit $status
