@@ -74,19 +74,35 @@ std::string languageCodes()
     return codes;
 }
 
+std::string languageTag(const Language& language)
+{
+    std::string tag(language.code());
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag;
+}
+
 const Language* languageFor(std::string_view wanted)
 {
-    const std::string code = normalizedCode(wanted);
-    for (const std::string& candidate : {code, primaryOf(code)}) {
-        const std::span<const Language> all = languages();
-        const auto found = std::find_if(all.begin(), all.end(), [&candidate](const Language& language) {
-            return normalizedCode(language.code()) == candidate;
+    const std::span<const Language> all = languages();
+    // The first language whose code, or its language alone, is the one given.
+    const auto withCode = [&all](const std::string& code, bool languageAlone) -> const Language* {
+        const auto found = std::find_if(all.begin(), all.end(), [&](const Language& language) {
+            const std::string own = normalizedCode(language.code());
+            return (languageAlone ? primaryOf(own) : own) == code;
         });
-        if (!candidate.empty() && found != all.end()) {
-            return &*found;
+        return found != all.end() ? &*found : nullptr;
+    };
+    // The code whole, then without its last part in turn: "zh-cn-qm", "zh-cn", "zh".
+    for (std::string code = normalizedCode(wanted); !code.empty(); code = code.substr(0, code.rfind('-'))) {
+        if (const Language* found = withCode(code, false)) {
+            return found;
+        }
+        if (code.find('-') == std::string::npos) {
+            break;
         }
     }
-    return nullptr;
+    const std::string language = primaryOf(normalizedCode(wanted));
+    return language.empty() ? nullptr : withCode(language, true);
 }
 
 const Language& preferredLanguage(std::string_view wanted)

@@ -70,9 +70,15 @@ const Language& originalLanguage();
 // Every language's code, as a complaint or the command line's help lists them: "bg, de, en".
 std::string languageCodes();
 
+// The language's code as BCP 47 writes it, which a page's lang attribute takes: "pt-BR" for the
+// catalogue that gettext names pt_BR.
+std::string languageTag(const Language& language);
+
 // The language that a wanted one names, nullptr where none has a catalogue. A wanted language is
-// a code with or without its region and encoding ("en", "en-GB", "en_GB.UTF-8"), as a system or a
-// browser names its languages; its region is dropped where no catalogue has it.
+// a code with or without its region and encoding ("en", "en-GB", "en_GB.UTF-8", "zh_CN"), as a
+// system or a browser names its languages. Where no catalogue has it whole, its last parts are
+// dropped one by one ("zh-CN-x" to "zh-CN" to "zh"), and then a catalogue of the same language
+// for another region is taken ("pt" finds pt_BR).
 const Language* languageFor(std::string_view wanted);
 
 // The first of the wanted languages, in order and separated by commas ("en-GB,en,bg"), that has a

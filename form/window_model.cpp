@@ -156,7 +156,7 @@ std::string_view WindowModel::pictureDescription() const
 
 std::string WindowModel::setUpQuery() const
 {
-    return presetsQuery(kind_, bounds_, presets_.seed, !running_, language_->code());
+    return presetsQuery(kind_, bounds_, presets_.seed, !running_, languageTag(*language_));
 }
 
 std::string WindowModel::GetBoundText(int field) const

@@ -133,7 +133,8 @@ def main():
     def in_every_language(message):
         key = tuple(message.split("\t"))
         texts = [(original, key[1])] + [(code, catalogues[code].get(key, key[1])) for code in codes]
-        return "".join('<p lang="%s">%s</p>' % (code, html.escape(text)) for code, text in texts)
+        # In BCP 47's form, as the page's lang attributes are: pt-BR for the catalogue pt_BR.
+        return "".join('<p lang="%s">%s</p>' % (code.replace("_", "-"), html.escape(text)) for code, text in texts)
     scripts_off, no_webassembly, blocked, saved_copy = map(in_every_language, messages)
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()

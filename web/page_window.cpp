@@ -134,7 +134,7 @@ PageWindow::PageWindow(const Presets& presets, const std::string& wantedLanguage
     page_create_window(toPixels(window.clientWidth), toPixels(window.clientHeight), packed(window.background),
                        families.c_str(), window.fontPoints);
     for (const Language& language : languages()) {
-        page_add_language(terminated(language.code()).c_str(), terminated(language.ownName()).c_str());
+        page_add_language(languageTag(language).c_str(), terminated(language.ownName()).c_str());
     }
     // In the order of the description, which is the order of the tab indexes: the page's own
     // tab order follows the order of its elements.
@@ -190,7 +190,7 @@ void PageWindow::showLanguage()
 void PageWindow::showPageTexts()
 {
     const Language& language = model_.language();
-    page_set_language(terminated(language.code()).c_str(), windowCaption(kWebAddress, language).c_str(),
+    page_set_language(languageTag(language).c_str(), windowCaption(kWebAddress, language).c_str(),
                       terminated(model_.translated(mainFormDescription().title)).c_str(),
                       terminated(model_.translated(kFullScreenButton)).c_str(),
                       terminated(model_.translated(kLeaveFullScreenButton)).c_str(),

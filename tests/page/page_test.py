@@ -68,6 +68,11 @@ PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pard
 
 
 
+def tag(code):
+    """A catalogue's code as BCP 47 writes it, as the page's lang attributes do: pt-BR for pt_BR."""
+    return code.replace("_", "-")
+
+
 # The controls that stand in a row, by their place: the kinds' options and diagrams by the kind.
 KIND_OPTIONS = ["BelowOption", "AboveOption", "BetweenOption", "OutsideOption"]
 DIAGRAMS = ["BelowDiagram", "AboveDiagram", "BetweenDiagram", "OutsideDiagram"]
@@ -584,7 +589,7 @@ class PageAudits(PageCase):
             with self.subTest(code):
                 self.driver.execute_script(
                     "document.getElementById('Language').value = arguments[0];"
-                    "document.getElementById('Language').dispatchEvent(new Event('change'))", code)
+                    "document.getElementById('Language').dispatchEvent(new Event('change'))", tag(code))
                 # "Webpage, Complete": the page as it stands, its script in it.
                 complete = os.path.join(self.folder, "complete-%s.html" % code)
                 with open(complete, "w", encoding="utf-8") as page:
@@ -1052,9 +1057,9 @@ class PageLanguages(PageCase):
         # of those names.
         entries = self.js("return [...arguments[0].options].map(o => o.lang + ' ' + o.textContent)", chooser)
         self.assertEqual(entries[0], "bg Български")
-        self.assertCountEqual(entries[1:], ["%s %s" % (code, own_name(code)) for code in catalogue_check.codes(PO)])
+        self.assertCountEqual(entries[1:], ["%s %s" % (tag(code), own_name(code)) for code in catalogue_check.codes(PO)])
         names = [entry.split(" ", 1)[1] for entry in entries[1:]]
-        self.assertEqual(names, self.js("return arguments[0].slice().sort((a, b) => a.localeCompare(b))", names))
+        self.assertEqual(names, sorted(names), "in the order of their characters")
         self.click_option(3)
         self.type_into("LowerBound", "")
         self.type_into("UpperBound", "")
@@ -1301,12 +1306,13 @@ class PageInWebKit(PageCase):
         code = catalogue_check.codes(PO)[-1]
         name = own_name(code)
         self.js("var c = document.getElementById('Language'); c.value = arguments[0];"
-                "c.dispatchEvent(new Event('change'))", code)
-        WebDriverWait(self.driver, PATIENCE).until(lambda driver: "lang=" + code in driver.current_url)
+                "c.dispatchEvent(new Event('change'))", tag(code))
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: "lang=" + tag(code) in driver.current_url)
         self.driver.refresh()
-        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return document.documentElement.lang") == code)
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda driver: self.js("return document.documentElement.lang") == tag(code))
         self.open_in(self.driver)
-        self.assertEqual(self.js("return document.documentElement.lang"), code, "kept in the browser's storage")
+        self.assertEqual(self.js("return document.documentElement.lang"), tag(code), "kept in the browser's storage")
         self.assertEqual(self.js("var c = document.getElementById('Language'); return c.options[c.selectedIndex].text"),
                          name)
 

@@ -84,6 +84,7 @@ TEST(Language, IsTheFirstWantedThatHasACatalogue)
         {"en_US.UTF-8", "en"},
         {"EN-us", "en"},
         {"en@euro", "en"},
+        {"en-Latn-GB-x-school", "en"},  // each last part dropped in turn
         {"qaa-QM,qab,en-US,en", "en"},
         {"bg-BG,en", "bg"},
         // Only languages without a catalogue: English, which most of their readers read.
@@ -104,11 +105,17 @@ TEST(Language, IsTheFirstWantedThatHasACatalogue)
         EXPECT_EQ(preferredLanguage(c.wanted).code(), c.chosen) << c.wanted;
     }
     EXPECT_EQ(languageFor("qaa"), nullptr);
-    // Every language of po/LINGUAS, by its code and with a region.
+    // Every language of po/LINGUAS, by its code, with a region and in BCP 47's form ("pt-BR" for
+    // pt_BR), and by its language alone.
     for (const Language& language : languages()) {
         const std::string code(language.code());
         EXPECT_EQ(preferredLanguage("qaa," + code + "-QM").code(), code);
         EXPECT_EQ(languageFor(code), &language);
+        EXPECT_EQ(languageFor(languageTag(language)), &language);
+        EXPECT_EQ(languageTag(language).find('_'), std::string::npos) << code;
+        const Language* ofTheLanguage = languageFor(code.substr(0, code.find('_')));
+        ASSERT_NE(ofTheLanguage, nullptr) << code;
+        EXPECT_EQ(ofTheLanguage->code().substr(0, 2), code.substr(0, 2));
     }
 }
 
