@@ -67,10 +67,15 @@ def sizes(page):
 
 
 class Served:
-    """The folder on this machine alone, as a school's site would serve the page."""
+    """The folder on this machine alone, as a school's site would serve the page: cached for an
+    hour, so that a second open is a visit with the browser's cache warm, for both pages alike."""
 
     def __init__(self, folder):
         class Quiet(http.server.SimpleHTTPRequestHandler):
+            def end_headers(self):
+                self.send_header("Cache-Control", "max-age=3600")
+                super().end_headers()
+
             def log_message(self, *arguments):
                 pass
 
