@@ -159,7 +159,6 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     // Assistive technology reads the window's texts in a voice of its language.
     setLocale(QLocale(codeOf(language)));
     setWindowTitle(QString::fromStdString(windowCaption(kWebAddress, language)));
-    setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg")));
     fillBackground(this, window.background);
     // Before the controls, which then measure their texts once, in the font they show.
     setFont(fontAt(1.0));
@@ -320,6 +319,17 @@ void MainForm::setTabOrderAsIndexed()
         }
         previous = control;
     }
+}
+
+bool MainForm::event(QEvent* event)
+{
+    // The icon is drawn at every size that the window manager asks for, and is no part of what the
+    // pupil first sees: it is given once the window has been painted.
+    if (event->type() == QEvent::Paint && !iconGiven_) {
+        iconGiven_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/vornalit.svg"))); });
+    }
+    return QWidget::event(event);
 }
 
 ScreenFitting& MainForm::fitting() const

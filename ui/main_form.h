@@ -54,6 +54,9 @@ public:
     void showFailure() override;
     void showLanguage() override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     template <typename Control>
     Control* placed(Control* control, std::string_view name);
@@ -75,6 +78,7 @@ private:
     void fitRow(QListWidgetItem* row) const;
 
     WindowModel model_;
+    bool iconGiven_ = false;
 
     QLabel* title_ = nullptr;
     QGroupBox* kindFrame_ = nullptr;

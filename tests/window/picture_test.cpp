@@ -175,5 +175,8 @@ TEST(IntervalPictures, EachKindShowsItsOwnDiagram)
         shown.insert(picture1());
     }
     EXPECT_EQ(shown.size(), 4U);
-    EXPECT_FALSE(form.windowIcon().isNull());
+    // The icon comes once the window has been painted.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.windowIcon().isNull(); }));
 }
