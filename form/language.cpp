@@ -93,13 +93,12 @@ const Language* languageFor(std::string_view wanted)
         return found != all.end() ? &*found : nullptr;
     };
     // The code whole, then without its last part in turn: "zh-cn-qm", "zh-cn", "zh".
-    for (std::string code = normalizedCode(wanted); !code.empty(); code = code.substr(0, code.rfind('-'))) {
+    for (std::string code = normalizedCode(wanted); !code.empty();) {
         if (const Language* found = withCode(code, false)) {
             return found;
         }
-        if (code.find('-') == std::string::npos) {
-            break;
-        }
+        const std::size_t lastPart = code.rfind('-');
+        code.resize(lastPart != std::string::npos ? lastPart : 0);
     }
     const std::string language = primaryOf(normalizedCode(wanted));
     return language.empty() ? nullptr : withCode(language, true);

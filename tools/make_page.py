@@ -125,16 +125,16 @@ def main():
     policy = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src "
               + digest(style) + "; img-src data:; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'")
 
-    caption, codes, *messages = paths.texts.read_text().splitlines()
+    caption, codes, tags, *messages = paths.texts.read_text().splitlines()
     caption = html.escape(caption)
     original, *codes = codes.split("\t")
     catalogues = {code: translations(paths.po_dir / (code + ".po")) for code in codes}
-    # With no script to choose a language, the messages stand in every language, each marked.
+    # With no script to choose a language, the messages stand in every language, each marked with
+    # its tag, as the page's lang attributes are.
     def in_every_language(message):
         key = tuple(message.split("\t"))
-        texts = [(original, key[1])] + [(code, catalogues[code].get(key, key[1])) for code in codes]
-        # In BCP 47's form, as the page's lang attributes are: pt-BR for the catalogue pt_BR.
-        return "".join('<p lang="%s">%s</p>' % (code.replace("_", "-"), html.escape(text)) for code, text in texts)
+        texts = [key[1]] + [catalogues[code].get(key, key[1]) for code in codes]
+        return "".join('<p lang="%s">%s</p>' % (tag, html.escape(text)) for tag, text in zip(tags.split("\t"), texts))
     scripts_off, no_webassembly, blocked, saved_copy = map(in_every_language, messages)
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()
