@@ -30,7 +30,10 @@ public:
           keys_(keys),
           translations_(translations),
           // TRANSLATORS: the mark between a number's whole part and its fraction: "," or ".".
-          decimalMark_(translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma)
+          decimalMark_(translate(translatable("Decimal mark", ",")) == "." ? DecimalMark::Point : DecimalMark::Comma),
+          // TRANSLATORS: the direction that your script runs in: "ltr", or "rtl" for one written from
+          // right to left (Arabic, Hebrew, Persian), which mirrors the whole window.
+          rightToLeft_(translate(translatable("Direction", "ltr")) == "rtl")
     {
     }
 
@@ -55,12 +58,14 @@ public:
     // The language's name in itself: "Български", "English".
     std::string_view ownName() const;
     DecimalMark decimalMark() const noexcept { return decimalMark_; }
+    bool rightToLeft() const noexcept { return rightToLeft_; }
 
 private:
     std::string_view code_;
     std::span<const CatalogueKey> keys_;
     std::span<const std::string_view> translations_;
     DecimalMark decimalMark_;
+    bool rightToLeft_;
 };
 
 // Every language the window speaks: the original first, with an empty catalogue, then those of

@@ -124,6 +124,29 @@ const ControlDescription& describedControl(std::string_view name)
     throw RuntimeError(ErrorKind::ControlFailure, "Няма такъв елемент: ", name);
 }
 
+TwipsArea laidOutArea(const ControlDescription& control, bool rightToLeft)
+{
+    if (!rightToLeft) {
+        return control.area;
+    }
+    const auto mirroredLeft = [](const ControlDescription& mirrored) {
+        const int across = mirrored.container.empty() ? kMainForm.clientWidth
+                                                      : describedControl(mirrored.container).area.width;
+        return across - mirrored.area.left - mirrored.area.width;
+    };
+    TwipsArea area = control.area;
+    const auto underNumberLine = [name = control.name](const auto& row) {
+        return std::find(row.begin(), row.end(), name) != row.end();
+    };
+    if (underNumberLine(kBoundFields) || underNumberLine(kBoundLabels)) {
+        const ControlDescription& picture = describedControl("Picture");
+        area.left += mirroredLeft(picture) - picture.area.left;
+    } else {
+        area.left = mirroredLeft(control);
+    }
+    return area;
+}
+
 std::string windowCaption(std::string_view webAddress, const Language& language)
 {
     return std::string(webAddress) + " " + std::string(language.translate(kMainForm.title));

@@ -87,6 +87,12 @@ inline constexpr std::array<std::string_view, 4> kDiagrams = {"BelowDiagram", "A
 inline constexpr std::array<std::string_view, 2> kBoundFields = {"LowerBound", "UpperBound"};
 inline constexpr std::array<std::string_view, 2> kBoundLabels = {"LowerBoundLabel", "UpperBoundLabel"};
 
+// The control's area as a language lays the window out. A right-to-left language mirrors every
+// control, across the window or across the frame that holds it; but the bound fields and their
+// labels stand under the picture's number line, which runs left to right in every language, and
+// so they keep their order and move with the picture.
+TwipsArea laidOutArea(const ControlDescription& control, bool rightToLeft);
+
 // The caption of the window: the web address, one blank, the title in the language.
 std::string windowCaption(std::string_view webAddress, const Language& language = originalLanguage());
 

@@ -134,7 +134,7 @@ def main():
     def in_every_language(message):
         key = tuple(message.split("\t"))
         texts = [key[1]] + [catalogues[code].get(key, key[1]) for code in codes]
-        return "".join('<p lang="%s">%s</p>' % (tag, html.escape(text)) for tag, text in zip(tags.split("\t"), texts))
+        return "".join('<p lang="%s" dir="auto">%s</p>' % (tag, html.escape(text)) for tag, text in zip(tags.split("\t"), texts))
     scripts_off, no_webassembly, blocked, saved_copy = map(in_every_language, messages)
     # The same summary and version as the program's AppStream metadata.
     metainfo = ElementTree.parse(paths.metainfo).getroot()

@@ -1,23 +1,40 @@
 #!/usr/bin/env python3
 """Draws the interval pictures of a translation: the sheet of the original with its two words, "Да"
 and "Не", replaced by the catalogue's words. Each word is drawn as shapes, the outlines of a bold
-serif face, so that it looks the same on every machine whatever faces that machine has: the first
-of the faces given that has every letter of the word. A word that none of them covers, or one too
-wide for its place between the diagram's lines, stops the build, named with its catalogue."""
+serif face, so that it looks the same on every machine whatever faces that machine has. HarfBuzz
+shapes it, so that its letters join and run in its script's direction, from the first face that
+has every letter of it. A word that no face here covers, or one too wide for its place between the
+diagram's lines, stops the build; every such word of the catalogue is named in one run."""
 import argparse
+import glob
 import pathlib
 import sys
 import xml.etree.ElementTree as ElementTree
 
+import gi
 import polib
+from font_packages import package_for
 from fontTools.pens.basePen import BasePen
 from fontTools.pens.transformPen import TransformPen
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTCollection, TTFont
+
+gi.require_version("HarfBuzz", "0.0")
+from gi.repository import GLib, HarfBuzz  # noqa: E402  (the version is chosen first)
 
 SVG = "http://www.w3.org/2000/svg"
 CAPITAL_HEIGHT = 11  # as the original's words: capitals 11 high on the baseline y 0
 WORD_CENTRE = 9.5    # the middle of the original's words, where the sheet places them
 MARGIN = 3           # the least gap between a word and a line of its diagram
+
+# The bold serif faces of Debian's packages, in the order they are tried: the Latin, Greek and
+# Cyrillic faces first, then those of other scripts. A collection's faces are tried in turn.
+DEBIAN_FACES = ["/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+                "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+                "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf",
+                *sorted(glob.glob("/usr/share/fonts/truetype/noto/NotoSerif*-Bold.ttf")),
+                "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc"]
+# Which face of a CJK collection writes a language's ideographs as its readers write them.
+COLLECTION_FACES = {"ja": "JP", "ko": "KR", "zh_TW": "TC", "zh_HK": "HK", "zh": "SC"}
 
 
 def capital_height(font):
@@ -102,39 +119,77 @@ class RelativePathPen(BasePen):
         return "".join(self.commands)
 
 
-def outline(font, word):
-    glyphs = font.getGlyphSet()
-    character_map = font.getBestCmap()
-    scale = CAPITAL_HEIGHT / capital_height(font)
-    names = [character_map[ord(character)] for character in word]
-    width = sum(glyphs[name].width for name in names) * scale
+class Face:
+    """One face of a font file, read twice: by fontTools for its outlines, by HarfBuzz to shape."""
+
+    def __init__(self, path, index):
+        self.font = TTFont(path, fontNumber=index)
+        self.letters = self.font.getBestCmap()
+        self.family = self.font["name"].getDebugName(1) or ""
+        with open(path, "rb") as data:
+            shaper_face = HarfBuzz.face_create(HarfBuzz.glib_blob_create(GLib.Bytes.new(data.read())), index)
+        self.shaper = HarfBuzz.font_create(shaper_face)
+
+    def has(self, word):
+        return all(ord(letter) in self.letters for letter in word)
+
+    def shaped(self, word):
+        """The word's glyphs as HarfBuzz places them, left to right as drawn: (name, x, y, advance)
+        in the font's units."""
+        buffer = HarfBuzz.buffer_create()
+        HarfBuzz.buffer_add_utf8(buffer, word.encode(), 0, -1)
+        HarfBuzz.buffer_guess_segment_properties(buffer)
+        HarfBuzz.shape(self.shaper, buffer, [])
+        order = self.font.getGlyphOrder()
+        return [(order[glyph.codepoint], place.x_offset, place.y_offset, place.x_advance)
+                for glyph, place in zip(HarfBuzz.buffer_get_glyph_infos(buffer),
+                                        HarfBuzz.buffer_get_glyph_positions(buffer))]
+
+
+def faces_of(path, language):
+    """The faces of a font file; a collection's with the one for the catalogue's language first."""
+    if not path.endswith((".ttc", ".otc")):
+        return [Face(path, 0)]
+    faces = [Face(path, index) for index in range(len(TTCollection(path).fonts))]
+    wanted = COLLECTION_FACES.get(language) or COLLECTION_FACES.get(language.split("_")[0], "")
+    return sorted(faces, key=lambda face: not (wanted and face.family.endswith(" " + wanted)))
+
+
+def outline(face, word):
+    glyphs = face.font.getGlyphSet()
+    scale = CAPITAL_HEIGHT / capital_height(face.font)
+    shaped = face.shaped(word)
+    width = sum(advance for _, _, _, advance in shaped) * scale
     # Tenths of a pixel: even at the largest zoom, three times, a point is off by less than a sixth.
     pen = RelativePathPen(glyphs)
     advance = 0
-    for name in names:
+    for name, x, y, step in shaped:
         # The font's y grows upwards, the picture's downwards.
-        glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, WORD_CENTRE - width / 2 + advance * scale, 0)))
-        advance += glyphs[name].width
+        glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, WORD_CENTRE - width / 2 + (advance + x) * scale,
+                                             -y * scale)))
+        advance += step
     return pen.getCommands(), width
+
+
+def lacking_letter(word, faces):
+    letter = next(letter for letter in word if not any(ord(letter) in face.letters for face in faces))
+    return "no bold serif face here has the letter %r (U+%04X) of the word %r; the Debian package %s has one" % (
+        letter, ord(letter), word, package_for(letter))
 
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__)
     for name in ("sheet", "catalogue", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
-    arguments.add_argument("--fonts", type=pathlib.Path, nargs="+", required=True,
-                           help="bold serif faces, the one to draw with first")
+    arguments.add_argument("--fonts", nargs="+", default=DEBIAN_FACES,
+                           help="bold serif faces, in the order to try them (Debian's by default)")
     paths = arguments.parse_args()
-    catalogue = polib.pofile(str(paths.catalogue))
-    fonts = [TTFont(font) for font in paths.fonts]
-
-    def covering(word):
-        for font in fonts:
-            if all(ord(letter) in font.getBestCmap() for letter in word):
-                return font
-        lacking = next(letter for letter in word if all(ord(letter) not in font.getBestCmap() for font in fonts))
-        sys.exit("make_pictures.py: %s: no bold serif face here has the letter %r (U+%04X) of the word %r"
-                 % (paths.catalogue, lacking, ord(lacking), word))
+    try:
+        catalogue = polib.pofile(str(paths.catalogue))
+    except (OSError, ValueError) as error:
+        sys.exit("make_pictures.py: %s: %s" % (paths.catalogue, error))
+    language = catalogue.metadata.get("Language", "")
+    faces = [face for path in paths.fonts if pathlib.Path(path).exists() for face in faces_of(path, language)]
 
     # Named as the code marks its texts, so that the template takes the words from here.
     def translatable(context, original):
@@ -152,16 +207,24 @@ def main():
         # TRANSLATORS: the word inside the pictures over the numbers that the interval leaves out, as "no".
         "ne": translatable("Diagram, word", "Не"),
     }
+    faults = []
     for identifier, word in words.items():
+        face = next((face for face in faces if face.has(word)), None)
+        if face is None:
+            faults.append(lacking_letter(word, faces))
+            continue
+        commands, width = outline(face, word)
+        room = min(rooms(sheet, identifier))
+        if width > room:
+            faults.append("the word %r is %.0f px wide, and the pictures have room for %.0f px between their lines"
+                          % (word, width, room))
+            continue
         group = sheet.getroot().find(".//{%s}g[@id='%s']" % (SVG, identifier))
         group.clear()
         group.set("id", identifier)
-        commands, width = outline(covering(word), word)
-        room = min(rooms(sheet, identifier))
-        if width > room:
-            sys.exit("make_pictures.py: %s: the word %r is %.0f px wide, and the pictures have room for %.0f px"
-                     " between their lines" % (paths.catalogue, word, width, room))
         ElementTree.SubElement(group, "{%s}path" % SVG, d=commands)
+    if faults:
+        sys.exit("\n".join("make_pictures.py: %s: %s" % (paths.catalogue, fault) for fault in faults))
     sheet.write(paths.output, encoding="UTF-8", xml_declaration=True)
 
 

@@ -9,15 +9,20 @@
 #include "ui/interval_pictures.h"
 #include "ui/screen_fitting.h"
 
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -66,14 +71,15 @@ void shrinkFont(QFont& font, double shrink)
     font.setPointSizeF(std::min(font.pointSizeF() * shrink, font.pointSizeF() - kLeastStep));
 }
 
-// The font, or a smaller one in which what it draws (needed, its width in a font) fits the room.
-// Font sizes are not exactly proportional to a text's width, so a few steps may be needed.
-template <typename Needed>
-QFont fittedFont(QFont font, double room, Needed needed)
+// The font, or a smaller one in which what it draws fits: shrinkFor gives the factor that a font
+// needs (captionShrink), 1 where it fits. Font sizes are not exactly proportional to a text's
+// size, so a few steps may be needed.
+template <typename ShrinkFor>
+QFont fittedFont(QFont font, ShrinkFor shrinkFor)
 {
     constexpr int kMostSteps = 8;
     for (int step = 0; step < kMostSteps; ++step) {
-        const double shrink = captionShrink(needed(font), room);
+        const double shrink = shrinkFor(font);
         if (shrink >= 1.0) {
             break;
         }
@@ -82,22 +88,54 @@ QFont fittedFont(QFont font, double room, Needed needed)
     return font;
 }
 
+// How far below the top of its line the lowest ink of a text stands, in whichever faces draw its
+// letters: a face of another script (a CJK one) stands taller than the window's own.
+double inkDepth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    double depth = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph) {
+            depth = std::max(depth,
+                             run.rawFont().pathForGlyph(glyphs[glyph]).boundingRect().bottom() + places[glyph].y());
+        }
+    }
+    return depth;
+}
+
 bool hasCaption(ControlKind kind)
 {
     return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
         kind == ControlKind::CommandButton;
 }
 
-// The control in the font, or in a smaller one where its caption would not fit on one line. What
-// the control draws beside its caption (an option's indicator) keeps its size, so the font shrinks
-// in steps until the whole fits.
+// The control in the font, or in a smaller one where its caption would not fit on one line, or
+// would reach below the control (a frame's, below the band above what it holds). What the control
+// draws beside its caption (an option's indicator) keeps its size, so the font shrinks in steps
+// until the whole fits.
 void setFittingFont(QWidget* control, const QFont& font)
 {
-    // A group box's own size hint counts what it holds; its least one is its caption's.
-    control->setFont(fittedFont(font, control->width(), [control](const QFont& tried) {
+    auto* frame = qobject_cast<QGroupBox*>(control);
+    const QString caption = frame != nullptr ? frame->title() : control->property("text").toString();
+    double depthRoom = control->height();
+    if (frame != nullptr) {
+        QStyleOptionGroupBox box;
+        box.initFrom(frame);
+        box.text = caption;
+        box.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect band = frame->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, frame);
+        depthRoom = frame->childrenRect().top() - band.top();
+    }
+    control->setFont(fittedFont(font, [control, frame, &caption, depthRoom](const QFont& tried) {
         control->setFont(tried);
-        return qobject_cast<QGroupBox*>(control) != nullptr ? control->minimumSizeHint().width()
-                                                            : control->sizeHint().width();
+        // A group box's own size hint counts what it holds; its least one is its caption's.
+        const int width = frame != nullptr ? frame->minimumSizeHint().width() : control->sizeHint().width();
+        return std::min(captionShrink(width, control->width()), captionShrink(inkDepth(caption, tried), depthRoom));
     }));
 }
 
@@ -158,6 +196,9 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     installAccessibleRoles(inLanguage(window.programName));
     // Assistive technology reads the window's texts in a voice of its language.
     setLocale(QLocale(codeOf(language)));
+    // Mirrors what Qt draws of each control (an option's indicator, the texts' alignment); the
+    // controls' places are mirrored by the layout of the language (layOut).
+    setLayoutDirection(language.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(QString::fromStdString(windowCaption(kWebAddress, language)));
     fillBackground(this, window.background);
     // Before the controls, which then measure their texts once, in the font they show.
@@ -258,7 +299,8 @@ void MainForm::createPictures()
     picture_ = placed(new QLabel(this), "Picture");
     picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture_->setLineWidth(2);
-    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The number line runs left to right in every language.
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     picture_->setBackgroundRole(QPalette::Button);
     picture_->setAutoFillBackground(true);
     for (int index = 0; index < 4; ++index) {
@@ -359,11 +401,14 @@ void MainForm::layOut(double zoom, QPoint origin)
     const QFont font = fontAt(zoom);
     setFont(font);
     for (const auto& [control, description] : controls_) {
-        QRect area = inPixels(description->area, zoom);
+        QRect area = inPixels(laidOutArea(*description, model_.language().rightToLeft()), zoom);
         if (description->container.empty()) {
             area.translate(origin);
         }
         control->setGeometry(area);
+    }
+    // Once every control has its place: a frame's caption fits the band above what it holds.
+    for (const auto& [control, description] : controls_) {
         // Each control takes the font itself: one with a style sheet would not take it from the window.
         if (hasCaption(description->kind)) {
             setFittingFont(control, font);
@@ -485,8 +530,9 @@ void MainForm::fitRow(QListWidgetItem* row) const
     // The style keeps a margin on either side of an item's text.
     const int margins = 2 *
         (numbersList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, numbersList_) + 1);
-    const QFont font = fittedFont(numbersList_->font(), rowSize_.width() - margins, [row](const QFont& tried) {
-        return QFontMetricsF(tried).horizontalAdvance(row->text());
+    const int room = rowSize_.width() - margins;
+    const QFont font = fittedFont(numbersList_->font(), [row, room](const QFont& tried) {
+        return captionShrink(QFontMetricsF(tried).horizontalAdvance(row->text()), room);
     });
     row->setData(Qt::FontRole, font != numbersList_->font() ? QVariant(font) : QVariant());
 }

@@ -142,8 +142,8 @@ const PageElements = {
   },
 
   page_create_control__deps: ['$page', '$typing'],
-  page_create_control: function (name, kind, role, container, left, top, width, height, caption, background, visible,
-                                 typingLimit, accessibleName, labelFor) {
+  page_create_control: function (name, kind, role, container, caption, background, visible, typingLimit,
+                                 accessibleName, labelFor) {
     name = UTF8ToString(name);
     kind = UTF8ToString(kind);
     role = UTF8ToString(role);
@@ -151,16 +151,8 @@ const PageElements = {
     element.id = name;
     if (role) element.dataset.role = role;
     page.setText(element, UTF8ToString(caption));
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    // In the one column the controls follow each other as they stand from the window's top.
-    element.style.order = top;
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
     if (background >= 0) element.style.backgroundColor = measures.colour(background);
     element.hidden = !visible;
-    // A printout shows the window down to the statement's box, and the statement whole below it.
-    if (role === 'statement') page.element('MainForm').style.setProperty('--above-statement', top + 'px');
     if (typingLimit > 0) {
       typing.limit(element, typingLimit);
       typing.trackEditing(element);
@@ -175,6 +167,19 @@ const PageElements = {
     const parent = HEAPU8[container] ? page.element(UTF8ToString(container)) : page.element('MainForm');
     parent.appendChild(element);
     page.elements[name] = element;
+  },
+
+  page_place_control__deps: ['$page'],
+  page_place_control: function (name, left, top, width, height) {
+    const element = page.element(UTF8ToString(name));
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    // In the one column the controls follow each other as they stand from the window's top.
+    element.style.order = top;
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    // A printout shows the window down to the statement's box, and the statement whole below it.
+    if (element.dataset.role === 'statement') page.element('MainForm').style.setProperty('--above-statement', top + 'px');
   },
 
   page_set_text__deps: ['$page', '$layout'],

@@ -112,9 +112,10 @@ const PageTools = {
 
   // The page's language, which assistive technology reads it in, and its texts outside the window.
   page_set_language__deps: ['$page', '$layout'],
-  page_set_language: function (code, caption, title, fullScreen, leaveFullScreen, chooser) {
+  page_set_language: function (code, rightToLeft, caption, title, fullScreen, leaveFullScreen, chooser) {
     const language = UTF8ToString(code);
     document.documentElement.lang = language;
+    document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
     // A copy saved as one file says why it does not run in the language it was saved in.
     document.querySelectorAll('#SavedCopy p').forEach((message) => { message.hidden = message.lang !== language; });
     document.title = UTF8ToString(caption);

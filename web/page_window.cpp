@@ -16,16 +16,17 @@
 extern "C" {
 // The font's families come as one text, separated by commas.
 void page_create_window(int width, int height, int background, const char* families, int fontPoints);
-void page_create_control(const char* name, const char* kind, const char* role, const char* container, int left, int top,
-                         int width, int height, const char* caption, int background, bool visible, int typingLimit,
-                         const char* accessibleName, const char* labelFor);
+void page_create_control(const char* name, const char* kind, const char* role, const char* container,
+                         const char* caption, int background, bool visible, int typingLimit, const char* accessibleName,
+                         const char* labelFor);
+void page_place_control(const char* name, int left, int top, int width, int height);
 char* page_wanted_languages();
 char* page_address_query();
 void page_replace_address(const char* query);
 void page_warn(const char* message);
 void page_add_language(const char* code, const char* ownName);
-void page_set_language(const char* code, const char* caption, const char* title, const char* fullScreen,
-                       const char* leaveFullScreen, const char* chooser);
+void page_set_language(const char* code, bool rightToLeft, const char* caption, const char* title,
+                       const char* fullScreen, const char* leaveFullScreen, const char* chooser);
 void page_set_text(const char* name, const char* caption, const char* accessibleName);
 void page_set_picture_band(const char* name, const char* languageCode, int top, int width, int height);
 void page_set_visible(const char* name, bool visible);
@@ -139,10 +140,8 @@ PageWindow::PageWindow(const Presets& presets, const std::string& wantedLanguage
     // In the order of the description, which is the order of the tab indexes: the page's own
     // tab order follows the order of its elements.
     for (const ControlDescription& control : window.controls) {
-        const PixelArea area = toPixels(control.area);
         page_create_control(terminated(control.name).c_str(), kindName(control.kind), pageRole(control.name),
-                            terminated(control.container).c_str(), area.left, area.top, area.width, area.height,
-                            terminated(model_.caption(control.name)).c_str(),
+                            terminated(control.container).c_str(), terminated(model_.caption(control.name)).c_str(),
                             control.background ? packed(*control.background) : -1, control.visible, control.typingLimit,
                             terminated(model_.translated(control.accessibleName)).c_str(),
                             terminated(control.labelFor).c_str());
@@ -186,11 +185,17 @@ void PageWindow::showLanguage()
     showFailure();
 }
 
-// The texts outside the controls and the pictures, whose words are the language's.
+// The controls at their places, the texts outside them and the pictures, as the language has them.
 void PageWindow::showPageTexts()
 {
     const Language& language = model_.language();
-    page_set_language(languageTag(language).c_str(), windowCaption(kWebAddress, language).c_str(),
+    // Before the texts are fitted, as they are where the language lays them out.
+    for (const ControlDescription& control : mainFormDescription().controls) {
+        const PixelArea area = toPixels(laidOutArea(control, language.rightToLeft()));
+        page_place_control(terminated(control.name).c_str(), area.left, area.top, area.width, area.height);
+    }
+    page_set_language(languageTag(language).c_str(), language.rightToLeft(),
+                      windowCaption(kWebAddress, language).c_str(),
                       terminated(model_.translated(mainFormDescription().title)).c_str(),
                       terminated(model_.translated(kFullScreenButton)).c_str(),
                       terminated(model_.translated(kLeaveFullScreenButton)).c_str(),

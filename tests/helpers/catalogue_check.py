@@ -9,18 +9,22 @@ its catalogue, the line of its entry, the entry and what is wrong:
 - keywords of the menu entry that are not separated and ended by semicolons;
 - a translation that leaves out a place (%1, %2) of its original, or has one that it lacks;
 - a line break in a translation whose original is one line (a button's caption, the language's
-  name), which would stand on two lines in a room for one.
+  name), which would stand on two lines in a room for one;
+- a choice (the decimal mark, the direction) that is none of its choices, or a direction that is
+  not the one that the language's name in itself is written in.
 
     catalogue_check.py PO_DIR
 """
 import os
 import re
 import sys
+import unicodedata
 
 import polib
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 PLACE = re.compile("%[1-9]")
+CHOICES = {"Decimal mark": (",", "."), "Direction": ("ltr", "rtl")}
 
 
 def codes(po_dir):
@@ -33,6 +37,12 @@ def own_name(catalogue):
     """The catalogue's language's name in itself, empty where it has none yet."""
     entry = catalogue.find("Български", msgctxt="Language")
     return entry.msgstr if entry is not None else ""
+
+
+def direction_of(text):
+    """How a text runs: "rtl" where its first strong letter is of a right-to-left script."""
+    strong = next((letter for letter in text if unicodedata.bidirectional(letter) in ("L", "R", "AL")), "")
+    return "rtl" if strong and unicodedata.bidirectional(strong) != "L" else "ltr"
 
 
 def translation(po_dir, code, context, original):
@@ -72,6 +82,11 @@ def faults_of(catalogue, template=None):
             yield entry, "has the places %s, and its translation %r others" % (" ".join(places) or "none", entry.msgstr)
         if "\n" in entry.msgstr and "\n" not in entry.msgid:
             yield entry, "is one line, and its translation %r has a line break" % entry.msgstr
+        choices = CHOICES.get(entry.msgctxt, (entry.msgstr,))
+        if entry.msgstr not in choices:
+            yield entry, "is one of %s, and not %r" % (" or ".join('"%s"' % choice for choice in choices), entry.msgstr)
+        if entry.msgctxt == "Direction" and entry.msgstr in choices and entry.msgstr != direction_of(name):
+            yield entry, "is %r, and the language's name %r runs %s" % (entry.msgstr, name, direction_of(name))
 
 
 def read(path):

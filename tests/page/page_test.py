@@ -1081,6 +1081,66 @@ class PageLanguages(PageCase):
         self.assertEqual(self.element("OutsideOption").text, "Извън граници")
         self.assertEqual(self.driver.title, "www.vornalit.bg" + CAPTION)
 
+    def test_every_text_in_every_language_has_a_face_that_draws_its_letters(self):
+        """The browser draws a letter in the first face that fontconfig finds for it; with none, it
+        draws a box. The faces are those that the project's package list installs."""
+        letters = set()
+        for code in catalogue_check.codes(PO):
+            self.open_in(self.driver, "?lang=" + tag(code))
+            letters |= {letter for text in self.js(self.TEXTS) for letter in text if not letter.isspace()}
+        lacking = [letter for letter in sorted(letters) if not subprocess.run(
+            ["fc-list", ":charset=%x" % ord(letter), "family"], capture_output=True, text=True, check=True).stdout]
+        self.assertEqual(lacking, [], "no face here has these letters")
+
+    # Where each control stands in its container, and where what it draws inside: an option's
+    # indicator and text, a list row's text, the page's tools.
+    PLACES = """const box = (e) => { const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
+                                 return [r.left - p.left, r.right - p.left, r.top - p.top, p.width]; };
+        const range = document.createRange(); range.selectNodeContents(document.querySelector('#NumbersList li'));
+        const row = range.getBoundingClientRect(), list = document.getElementById('NumbersList').getBoundingClientRect();
+        return {controls: Object.fromEntries([...document.querySelectorAll('#MainForm > *, .Frame > .OptionButton')]
+                                             .filter(e => !e.hidden).map(e => [e.id, box(e)])),
+                indicator: box(document.querySelector('#BelowOption input')),
+                row: [row.left - list.left, list.right - row.right],
+                tools: [document.getElementById('FullScreen').getBoundingClientRect().left,
+                        document.getElementById('Language').getBoundingClientRect().left],
+                dir: document.documentElement.dir};"""
+
+    def test_a_right_to_left_language_mirrors_the_window_and_the_tools(self):
+        codes = [code for code in catalogue_check.codes(PO)
+                 if catalogue_check.translation(PO, code, "Direction", "ltr") == "rtl"]
+        if not codes:
+            self.skipTest("no language of po/LINGUAS runs right to left")
+        self.click_option(2)
+        plain = self.js(self.PLACES)
+        self.assertEqual(plain["dir"], "ltr")
+        for code in codes:
+            for chosen in (False, True):
+                if chosen:  # from the chooser, on a page that opened left to right
+                    self.open_in(self.driver, "?kind=between")
+                    self.js("arguments[0].value = arguments[1]; arguments[0].dispatchEvent(new Event('change'))",
+                            self.element("Language"), tag(code))
+                else:
+                    self.open_in(self.driver, "?kind=between&lang=" + tag(code))
+                mirrored = self.js(self.PLACES)
+                self.assertEqual(mirrored["dir"], "rtl", code)
+                picture_shift = mirrored["controls"]["Picture"][0] - plain["controls"]["Picture"][0]
+                self.assertLess(picture_shift, 0, code)
+                self.assertEqual(mirrored["controls"].keys(), plain["controls"].keys(), code)
+                for name, (left, right, top, across) in plain["controls"].items():
+                    # The bound row stays in the number line's order under the picture, as it moves.
+                    under_the_line = name.endswith(("Bound", "BoundLabel"))
+                    expected = left + picture_shift if under_the_line else across - right
+                    self.assertAlmostEqual(mirrored["controls"][name][0], expected, delta=1, msg="%s %s" % (code, name))
+                    self.assertEqual(mirrored["controls"][name][2], top, "%s %s" % (code, name))
+                self.assertLess(mirrored["controls"]["LowerBound"][0], mirrored["controls"]["UpperBound"][0], code)
+                indicator_left, _, _, option_width = mirrored["indicator"]
+                self.assertGreater(indicator_left, option_width / 2, "%s: the option's indicator on its right" % code)
+                self.assertLess(mirrored["row"][1], mirrored["row"][0], "%s: a row's number stands right" % code)
+                self.assertGreater(mirrored["tools"][0], mirrored["tools"][1], "%s: full screen first, on the right" % code)
+                self.assertEqual(self.driver.get_log("browser"), [])
+        self.js("localStorage.clear()")
+
     def test_the_chooser_comes_after_the_window_in_the_tab_order_and_fits_a_phone(self):
         self.element("PauseButton").click()
         keys = ActionChains(self.driver)

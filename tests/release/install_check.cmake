@@ -47,6 +47,18 @@ foreach(translated "Name[en]=Vornalit" "GenericName[en]=Numeric intervals" "Comm
         message(FATAL_ERROR "the menu entry lacks ${translated}")
     endif()
 endforeach()
+# The release's notes name every language of po/LINGUAS, in itself.
+file(STRINGS ${PO_DIR}/LINGUAS codes REGEX "^[^#]")
+string(REPLACE " " ";" codes "${codes}")
+string(REGEX MATCH "<li>[^<]*</li>\n *</ul>" last_note "${metainfo}")
+foreach(code IN LISTS codes)
+    file(READ ${PO_DIR}/${code}.po catalogue)
+    string(REGEX MATCH "msgctxt \"Language\"\nmsgid \"[^\"]*\"\nmsgstr \"([^\"]+)\"" found "${catalogue}")
+    string(FIND "${last_note}" "${CMAKE_MATCH_1}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the release's last note does not name the language ${code}, ${CMAKE_MATCH_1}: ${last_note}")
+    endif()
+endforeach()
 foreach(translated "<name xml:lang=\"en\">Vornalit</name>" "<summary xml:lang=\"en\">Kinds of numeric intervals"
                    "<p xml:lang=\"en\">Vornalit is a teaching program" "<p xml:lang=\"en\">For a projector"
                    "<caption xml:lang=\"en\">The window in English" "<li xml:lang=\"en\">The window on Qt 6")

@@ -74,11 +74,11 @@ class CatalogueTools(unittest.TestCase):
             self.assertNotIn(left_out, source)
         self.assertIn('Language("bg", {}, {}), Language("de", kKeys, kCatalogue_de)', source)
 
-    def draw_pictures(self):
+    def draw_pictures(self, faces=FACES):
         output = os.path.join(self.folder.name, "sheet.svg")
         drawn = subprocess.run([sys.executable, os.path.join(SOURCES, "tools", "make_pictures.py"),
                                 "--sheet", os.path.join(SOURCES, "assets", "interval-diagrams.svg"),
-                                "--catalogue", self.po, "--fonts", *FACES, "--output", output],
+                                "--catalogue", self.po, *(["--fonts", *faces] if faces else []), "--output", output],
                                capture_output=True, text=True)
         return drawn, output
 
@@ -93,29 +93,60 @@ class CatalogueTools(unittest.TestCase):
             self.assertGreater(len(paths[0].get("d")), 100, word)
         self.assertEqual(len(sheet.findall(".//%suse" % svg)), 6, "the words stand where the original's do")
 
-    def test_a_word_comes_from_the_first_face_that_has_its_letters_and_fits_or_stops_the_build(self):
-        def with_word(word):
-            with open(self.po, "w", encoding="utf-8") as catalogue:
-                catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
-                                'msgctxt "Diagram, word"\nmsgid "Да"\nmsgstr "%s"\n' % word)
-            return self.draw_pictures()
+    def with_words(self, *words, language="de"):
+        with open(self.po, "w", encoding="utf-8") as catalogue:
+            catalogue.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n"Language: %s\\n"\n'
+                            % language)
+            for original, word in zip(("Да", "Не"), words):
+                catalogue.write('\nmsgctxt "Diagram, word"\nmsgid "%s"\nmsgstr "%s"\n' % (original, word))
 
-        georgian, output = with_word("კი")  # letters that Liberation lacks and DejaVu has
+    def test_a_word_comes_from_the_first_face_that_has_its_letters_and_fits_or_stops_the_build(self):
+        self.with_words("კი")  # letters that Liberation lacks and DejaVu has
+        georgian, output = self.draw_pictures()
         self.assertEqual(georgian.returncode, 0, georgian.stderr)
         path = ElementTree.parse(output).getroot().find(".//{http://www.w3.org/2000/svg}g[@id='da']/")
         self.assertGreater(len(path.get("d")), 100)
-        chinese, _ = with_word("是")
-        self.assertNotEqual(chinese.returncode, 0)
-        self.assertEqual(chinese.stderr.splitlines(),
-                         ["make_pictures.py: %s: no bold serif face here has the letter '是' (U+662F) of the word '是'"
-                          % self.po])
         # The narrowest place of "Да" is 55 px, between the outside kind's left bound and its number line's end.
-        fitting, _ = with_word("Hayır")
+        self.with_words("Hayır")
+        fitting, _ = self.draw_pictures()
         self.assertEqual(fitting.returncode, 0, fitting.stderr)
-        too_wide, _ = with_word("Zugelassen")
-        self.assertEqual(too_wide.stderr.splitlines(),
-                         ["make_pictures.py: %s: the word 'Zugelassen' is 79 px wide, and the pictures have room for 55 px"
-                          " between their lines" % self.po])
+        # Every bad word of a catalogue is named in the one run.
+        self.with_words("Zugelassen", "是")
+        faults, _ = self.draw_pictures()
+        self.assertNotEqual(faults.returncode, 0)
+        self.assertEqual(faults.stderr.splitlines(), [
+            "make_pictures.py: %s: the word 'Zugelassen' is 79 px wide, and the pictures have room for 55 px"
+            " between their lines" % self.po,
+            "make_pictures.py: %s: no bold serif face here has the letter '是' (U+662F) of the word '是';"
+            " the Debian package fonts-noto-cjk has one" % self.po])
+
+    def test_the_faces_of_debian_draw_every_script_that_the_package_list_brings(self):
+        for language, words in (("ar", ("نعم", "لا")), ("zh_CN", ("是", "否")), ("ja", ("はい", "いいえ"))):
+            self.with_words(*words, language=language)
+            drawn, _ = self.draw_pictures(faces=None)
+            self.assertEqual(drawn.returncode, 0, drawn.stderr)
+
+    def test_the_package_recommends_the_faces_of_the_scripts_beyond_latin_greek_and_cyrillic(self):
+        def recommended(*words):
+            self.with_words(*words)
+            return subprocess.run([sys.executable, os.path.join(SOURCES, "tools", "font_packages.py"), self.po],
+                                  capture_output=True, text=True, check=True).stdout.strip()
+
+        self.assertEqual(recommended("Ναι", "Да"), "")
+        self.assertEqual(recommended("نعم", "はい"), "fonts-hosny-amiri, fonts-noto-cjk")
+        self.assertEqual(recommended("כן", "Yes"), "fonts-noto-core")
+
+    def test_a_word_is_shaped_joined_and_in_its_script_s_direction(self):
+        sys.path.insert(0, os.path.join(SOURCES, "tools"))
+        import make_pictures
+        amiri = make_pictures.Face("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf", 0)
+        isolated = {amiri.letters[ord(letter)] for letter in "نعملا"}
+        yes = [name for name, *_ in amiri.shaped("نعم")]
+        self.assertFalse(isolated & set(yes), yes)
+        self.assertTrue(yes[0].startswith(amiri.letters[ord("م")]), "the last letter stands leftmost: %s" % yes)
+        self.assertFalse(isolated & {name for name, *_ in amiri.shaped("لا")}, "lam and alef join")
+        faces = make_pictures.faces_of("/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", "zh_TW")
+        self.assertEqual(faces[0].family, "Noto Serif CJK TC")
 
     def check(self, translations, flags=""):
         with open(os.path.join(self.folder.name, "LINGUAS"), "w", encoding="utf-8") as linguas:

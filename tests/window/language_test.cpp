@@ -9,18 +9,28 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace vornalit;
@@ -97,6 +107,31 @@ public:
 
     std::unique_ptr<MainForm> form;
 };
+
+// How far below the top of its line a text's lowest ink stands, in the faces that draw its
+// letters: the lowest row that drawing it darkens more than an edge's smoothing does.
+int inkBottom(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QImage drawn(static_cast<int>(std::ceil(line.naturalTextWidth())) + 2,
+                 static_cast<int>(std::ceil(line.height())) * 2, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    layout.draw(&painter, QPointF(0, 0));
+    painter.end();
+    for (int row = drawn.height() - 1; row >= 0; --row) {
+        for (int column = 0; column < drawn.width(); ++column) {
+            constexpr int kInk = 128;
+            if (qGray(drawn.pixel(column, row)) < kInk) {
+                return row + 1;
+            }
+        }
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -192,6 +227,12 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                     const auto* captioned = window.control(QString::fromLatin1(name));
                     EXPECT_LE(captioned->sizeHint().width(), captioned->width())
                         << language.code() << " " << name << " at " << zoom;
+                    // A label's line starts at its top; the others' stand in their middle.
+                    if (describedControl(name).kind == ControlKind::Label) {
+                        EXPECT_LE(inkBottom(captioned->property("text").toString(), captioned->font()),
+                                  captioned->height())
+                            << language.code() << " " << name << " at " << zoom << ": its line is cut";
+                    }
                     // Shrinking is for what a machine's fonts do; a translation too long for its
                     // room at the normal size is a fault of the translation.
                     if (zoom == 1.0) {
@@ -212,6 +253,15 @@ TEST(WindowInEachLanguage, FitsEveryCaptionOnItsControlAtEveryZoom)
                 }
                 const auto* frame = window.control<QGroupBox>("KindFrame");
                 EXPECT_LE(frame->minimumSizeHint().width(), frame->width()) << language.code() << " at " << zoom;
+                // The frame's caption stands whole above its options, the tallest face's line included.
+                QStyleOptionGroupBox box;
+                box.initFrom(frame);
+                box.text = frame->title();
+                box.subControls = QStyle::SC_GroupBoxLabel;
+                const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &box,
+                                                                     QStyle::SC_GroupBoxLabel, frame);
+                EXPECT_LE(caption.top() + inkBottom(frame->title(), frame->font()), window.control("BelowOption")->y())
+                    << language.code() << " at " << zoom;
             }
             window.form->fitting().resetZoom();
         }
@@ -260,6 +310,86 @@ TEST(WindowInEachLanguage, NamesTheAccessibilityActionsInItsLanguage)
     for (const Language& language : languages()) {
         if (&language != &english() && hasQtCatalogue(language)) {
             EXPECT_NE(pressName(language), "Press") << language.code();
+        }
+    }
+}
+
+// A right-to-left language mirrors the window. Where Qt draws each control, an option's indicator
+// and the texts is read from the window, against the same window in English.
+TEST(WindowInEachLanguage, ThatRunsRightToLeftIsMirrored)
+{
+    const WindowInLanguage leftToRight(english());
+    leftToRight.choose(2);
+    const auto controlOf = [](const WindowInLanguage& window, std::string_view name) {
+        return window.control(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
+    const auto place = [controlOf](const WindowInLanguage& window, std::string_view name) {
+        return controlOf(window, name)->geometry();
+    };
+    for (const Language& language : languages()) {
+        if (!language.rightToLeft()) {
+            continue;
+        }
+        const WindowInLanguage window(language);
+        window.choose(2);
+        const int pictureShift = place(window, "Picture").left() - place(leftToRight, "Picture").left();
+        EXPECT_LT(pictureShift, 0) << language.code();
+        for (const ControlDescription& control : mainFormDescription().controls) {
+            const QRect mirrored = place(window, control.name);
+            const QRect plain = place(leftToRight, control.name);
+            const auto row = [name = control.name](const auto& names) {
+                return std::find(names.begin(), names.end(), name) != names.end();
+            };
+            // Each edge is rounded to the pixel from the mirrored layout, so a pixel either way.
+            const int across = controlOf(window, control.name)->parentWidget()->width();
+            const int expected = row(kBoundFields) || row(kBoundLabels) ? plain.left() + pictureShift
+                                                                        : across - plain.left() - plain.width();
+            EXPECT_NEAR(mirrored.left(), expected, 1) << language.code() << " " << control.name;
+            EXPECT_EQ(mirrored.top(), plain.top()) << language.code() << " " << control.name;
+        }
+        // Under the number line the bound fields keep its order, the lower bound under its left end.
+        EXPECT_LT(place(window, "LowerBound").left(), place(window, "UpperBound").left()) << language.code();
+        EXPECT_GE(place(window, "LowerBound").left(), place(window, "Picture").left()) << language.code();
+        EXPECT_LT(place(window, "LowerBound").right(), place(window, "Picture").center().x()) << language.code();
+        // Qt draws an option's indicator after its text, on the right, and the texts from the right.
+        auto* option = window.control<QRadioButton>("BelowOption");
+        QStyleOptionButton drawn;
+        drawn.initFrom(option);
+        const QRect indicator = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &drawn, option);
+        EXPECT_GT(indicator.center().x(), option->width() / 2) << language.code();
+        const auto* failure = window.control<QLabel>("FailureLine");
+        EXPECT_TRUE(QStyle::visualAlignment(failure->layoutDirection(), failure->alignment()) & Qt::AlignRight)
+            << language.code();
+        EXPECT_EQ(window.control<QListWidget>("NumbersList")->layoutDirection(), Qt::RightToLeft) << language.code();
+    }
+}
+
+// Every text that the window shows in a language is drawn in glyphs of a face that has them, from
+// the faces that the project's package list installs: none falls to a face's box for a letter it
+// lacks, or to nothing.
+TEST(WindowInEachLanguage, DrawsEveryTextInRealGlyphs)
+{
+    for (const Language& language : languages()) {
+        const WindowInLanguage window(language);
+        window.form->model().writeBound(0, "");
+        window.form->drawNextNumber();
+        QStringList shown = window.texts();
+        shown << window.control<QPlainTextEdit>("TaskStatement")->toPlainText();
+        for (QString text : shown) {
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QTextLayout layout(text.trimmed(), window.form->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            qsizetype glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QList<quint32> indexes = run.glyphIndexes();
+                glyphs += indexes.size();
+                EXPECT_EQ(std::count(indexes.begin(), indexes.end(), 0U), 0)
+                    << language.code() << ": " << run.rawFont().familyName().toStdString()
+                    << " has no glyph for a letter of \"" << text.toStdString() << "\"";
+            }
+            EXPECT_EQ(glyphs > 0, !text.trimmed().isEmpty()) << language.code() << ": \"" << text.toStdString() << "\"";
         }
     }
 }
