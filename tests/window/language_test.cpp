@@ -1,6 +1,8 @@
 // The window in each language it speaks, and how the language is chosen.
+#include "core/tick_failure.h"
 #include "form/language.h"
 #include "form/window_description.h"
+#include "runtime/error.h"
 #include "ui/application_language.h"
 #include "ui/interval_pictures.h"
 #include "ui/main_form.h"
@@ -390,6 +392,30 @@ TEST(WindowInEachLanguage, DrawsEveryTextInRealGlyphs)
                     << " has no glyph for a letter of \"" << text.toStdString() << "\"";
             }
             EXPECT_EQ(glyphs > 0, !text.trimmed().isEmpty()) << language.code() << ": \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
+// Every message that the failure line can show, in every language, fits its band at the normal size
+// with no more than a small shrink: a translation that would be drawn tiny is named.
+TEST(WindowInEachLanguage, FitsEveryFailureMessageInItsBand)
+{
+    for (const Language& language : languages()) {
+        const WindowInLanguage window(language);
+        const auto* line = window.control<QLabel>("FailureLine");
+        const QFontMetricsF normal(window.form->font());
+        for (const IntervalKind kind :
+             {IntervalKind::KindBelow, IntervalKind::KindAbove, IntervalKind::KindBetween, IntervalKind::KindOutside}) {
+            for (const ErrorKind error : {ErrorKind::DivisionByZero, ErrorKind::Overflow, ErrorKind::InvalidOperation,
+                                          ErrorKind::ControlFailure}) {
+                const Text message = describeTickFailure(kind, error);
+                const QString shown = QString::fromStdString(std::string(language.translate(message)));
+                const double needed = normal.horizontalAdvance(shown) + 2 * line->margin();
+                EXPECT_GE(captionShrink(needed, line->width()), kLeastShrink)
+                    << language.code() << ": msgctxt \"FailureLine\" msgid \"" << message.original << "\", \""
+                    << shown.toStdString() << "\", needs " << needed << " px, and its room is " << line->width()
+                    << " px at the normal size";
+            }
         }
     }
 }
