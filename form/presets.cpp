@@ -322,7 +322,33 @@ std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bo
     if (paused) {
         query += "&paused=1";
     }
-    return query + "&lang=" + encoded(language);
+    return language.empty() ? query : query + "&lang=" + encoded(language);
+}
+
+bool isWebAddress(std::string_view address)
+{
+    const auto lowered = [](std::string_view text) {
+        std::string lower(text);
+        std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return lower;
+    };
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (lowered(address.substr(0, scheme.size())) == scheme) {
+            const std::string_view rest = address.substr(scheme.size());
+            return !rest.empty() && rest.find_first_of("/?#") != 0;
+        }
+    }
+    return false;
+}
+
+std::string sharedAddress(std::string_view pageAddress, std::string_view setUpQuery)
+{
+    const std::size_t fragmentAt = std::min(pageAddress.find('#'), pageAddress.size());
+    const std::string_view fragment = pageAddress.substr(fragmentAt);
+    const std::string_view beforeFragment = pageAddress.substr(0, fragmentAt);
+    const std::size_t queryAt = std::min(beforeFragment.find('?'), beforeFragment.size());
+    return std::string(beforeFragment.substr(0, queryAt)) + withSetUp(beforeFragment.substr(queryAt), setUpQuery) +
+        std::string(fragment);
 }
 
 }  // namespace vornalit

@@ -63,8 +63,16 @@ std::string_view kindName(IntervalKind kind);
 
 // The query that gives the window's set-up back: the kind, the bound texts that a preset would
 // take (a long number that a tick wrote back in its exponent form, where that is short enough),
-// the seed given at the start, a paused start and the language; every value encoded.
+// the seed given at the start, a paused start and the language, where one is given; every value
+// encoded.
 std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bounds, std::optional<std::uint32_t> seed,
                          bool paused, std::string_view language);
+
+// Whether an address is one that another device can open: http: or https:, with a host.
+bool isWebAddress(std::string_view address);
+
+// The address that shares a set-up: the page's address with its host's own parameters and its
+// fragment, and the set-up's query in place of the page's own presets.
+std::string sharedAddress(std::string_view pageAddress, std::string_view setUpQuery);
 
 }  // namespace vornalit

@@ -19,6 +19,7 @@ std::string describedText(std::string_view field)
 WindowModel::WindowModel(WindowView& view, const Language& language, Presets presets)
     : view_(view),
       language_(&language),
+      languageChosen_(presets.language != nullptr),
       presets_(std::move(presets)),
       bounds_{describedText(kBoundFields[0]), describedText(kBoundFields[1])}
 {
@@ -89,6 +90,7 @@ void WindowModel::endEditing()
 void WindowModel::chooseLanguage(const Language& language)
 {
     language_ = &language;
+    languageChosen_ = true;
     view_.showLanguage();
 }
 
@@ -157,6 +159,21 @@ std::string_view WindowModel::pictureDescription() const
 std::string WindowModel::setUpQuery() const
 {
     return presetsQuery(kind_, bounds_, presets_.seed, !running_, languageTag(*language_));
+}
+
+std::string WindowModel::share()
+{
+    if (!presets_.seed) {
+        presets_.seed = freshSeed();
+    }
+    random_.reseed(*presets_.seed);
+    pause();
+    const RollingList blank;
+    for (const std::string& row : blank.rows()) {
+        RemoveFirstRow();
+        AppendRow(row);
+    }
+    return presetsQuery(kind_, bounds_, presets_.seed, true, languageChosen_ ? languageTag(*language_) : "");
 }
 
 std::string WindowModel::GetBoundText(int field) const

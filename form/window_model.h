@@ -60,6 +60,11 @@ public:
     std::string_view pictureDescription() const;
     // The address query that sets up this window again.
     std::string setUpQuery() const;
+    // Shares the window's set-up with the class: the seed that the teacher gave, or one drawn now,
+    // from which the window's own sequence starts again, paused and with its rows blank, so that
+    // after "Изведи числа" the board and every device that opens the shared address show the same
+    // rows in the same order. The shared address's query: the language only where one was chosen.
+    std::string share();
 
 private:
     std::string GetBoundText(int field) const override;
@@ -69,6 +74,7 @@ private:
 
     WindowView& view_;
     const Language* language_;
+    bool languageChosen_;
     Presets presets_;
     IntervalKind kind_ = IntervalKind::KindBelow;
     std::array<std::string, 2> bounds_;

@@ -28,4 +28,8 @@ private:
     std::mt19937 engine_;
 };
 
+// A seed drawn from the system's entropy source and the clock, for a sequence that others are to
+// draw again from it.
+std::uint32_t freshSeed();
+
 }  // namespace vornalit

@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "form/build_settings.h"
+#include "form/share_texts.h"
 #include "form/window_description.h"
 #include "form/zoom.h"
 
@@ -88,6 +90,10 @@ void describeOptions(QCommandLineParser& parser, const Language& language)
     const Text zoomHelp = translatable("Command line", "Отваря прозореца с PERCENT от размера му (%1), доколкото екранът има място.");
     // TRANSLATORS: --help on the option --full-screen.
     const Text fullScreenHelp = translatable("Command line", "Отваря прозореца на цял екран.");
+    // TRANSLATORS: --help on the option --share (also Ctrl+L in the window): %1 is the tool's title, as the window shows it.
+    const Text shareHelp = translatable("Command line", "Отваря „%1“: кода, който телефоните сканират, за да отворят урока.");
+    // TRANSLATORS: --help on the option --page-address=URL: %1 is the address set when the program was built. URL stays as it is.
+    const Text pageAddressHelp = translatable("Command line", "Споделя уеб страницата на URL (http: или https:) вместо на %1.");
     // clang-format on
 
     const auto boundField = [&language](const char* name, Text help) {
@@ -114,6 +120,27 @@ void describeOptions(QCommandLineParser& parser, const Language& language)
          filled(language, pausedHelp, {language.translate(describedControl("ShowNumbersButton").caption)})});
     parser.addOption({QStringLiteral("zoom"), filled(language, zoomHelp, {steps}), QStringLiteral("PERCENT")});
     parser.addOption({QStringLiteral("full-screen"), filled(language, fullScreenHelp)});
+    parser.addOption({QStringLiteral("share"), filled(language, shareHelp, {language.translate(kShareTool)})});
+    parser.addOption(
+        {QStringLiteral("page-address"), filled(language, pageAddressHelp, {kPageAddress}), QStringLiteral("URL")});
+}
+
+// The page's web address that the share tool gives: --page-address, else the one set at build time;
+// empty where the one given is no web address, which is named.
+std::string pageAddressOf(const QCommandLineParser& parser, const Language& language, QStringList& complaints)
+{
+    const QStringList values = parser.values(QStringLiteral("page-address"));
+    if (values.isEmpty()) {
+        return kPageAddress;
+    }
+    std::string given = values.last().toStdString();
+    if (isWebAddress(given)) {
+        return given;
+    }
+    // TRANSLATORS: a line on stderr about the option --page-address=URL: %1 is the value given, in quotes.
+    const Text notWeb = translatable("Command line", "--page-address приема уеб адрес (http: или https:), а не %1");
+    complaints << filled(language, notWeb, {quoted(given)});
+    return {};
 }
 
 // TRANSLATORS: ends a line on stderr about an option that the program does not take: %1 says what is wrong with it.
@@ -150,9 +177,10 @@ struct Misgiven {
 };
 
 // The options that take a value, and those that take none, by all their names.
-constexpr std::array<std::string_view, 7> kValueOptions = {"language", "kind", "bound", "lower",
-                                                           "upper",    "seed", "zoom"};
-constexpr std::array<std::string_view, 5> kFlagOptions = {"paused", "full-screen", "help", "help-all", "version"};
+constexpr std::array<std::string_view, 8> kValueOptions = {"language", "kind", "bound", "lower",
+                                                           "upper",    "seed", "zoom",  "page-address"};
+constexpr std::array<std::string_view, 6> kFlagOptions = {"paused", "full-screen", "share",
+                                                          "help",   "help-all",    "version"};
 
 bool isIn(std::span<const std::string_view> names, const QString& name)
 {
@@ -256,6 +284,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& sys
     }
     commandLine.zoom = zoomOf(parser, language, commandLine.complaints);
     commandLine.fullScreen = parser.isSet(QStringLiteral("full-screen"));
+    commandLine.share = parser.isSet(QStringLiteral("share"));
+    commandLine.pageAddress = pageAddressOf(parser, language, commandLine.complaints);
     commandLine.help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     commandLine.version = parser.isSet(QStringLiteral("version"));
     return commandLine;

@@ -5,16 +5,20 @@
 
 #include <QStringList>
 
+#include <string>
+
 namespace vornalit {
 
 // What the command line asks of the program, read once: the window's language, the presets of a
-// lesson, its size, and whether to answer --help or --version instead. Qt's own options
+// lesson, its size, the share tool, and whether to answer --help or --version instead. Qt's own options
 // (-platform, -reverse, -style, ...) are Qt's, which the application takes itself.
 struct CommandLine {
     const Language* language = nullptr;
     Presets presets;
     double zoom = 1.0;
     bool fullScreen = false;
+    bool share = false;       // the share tool open at start
+    std::string pageAddress;  // the page's web address that the share tool gives, empty for none
     bool help = false;
     bool version = false;
     // One line each for what it got wrong, in the window's language; the program goes on without it.

@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
 
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vornalit::kDesktopEntryName));
     vornalit::MainForm form(language, commandLine.presets);
+    form.setPageAddress(commandLine.pageAddress);
     form.show();
     form.activateWindow();  // where no window manager gives it the keyboard, as on a board's kiosk
     // A step that the screen has no room for opens at the largest that fits.
@@ -67,6 +68,9 @@ int main(int argc, char* argv[])
     }
     if (commandLine.fullScreen) {
         form.fitting().toggleFullScreen();
+    }
+    if (commandLine.share) {
+        form.share();
     }
     return QApplication::exec();
 }

@@ -8,10 +8,12 @@
 #include "ui/bound_field.h"
 #include "ui/interval_pictures.h"
 #include "ui/screen_fitting.h"
+#include "ui/share_dialog.h"
 
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainterPath>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -190,7 +193,8 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                   Qt::MSWindowsFixedSizeDialogHint),
-      model_(*this, language, std::move(presets))
+      model_(*this, language, std::move(presets)),
+      pageAddress_(kPageAddress)
 {
     const WindowDescription& window = mainFormDescription();
     installAccessibleRoles(inLanguage(window.programName));
@@ -221,8 +225,30 @@ MainForm::MainForm(const Language& language, Presets presets, QWidget* parent)
     connect(tickTimer_, &QTimer::timeout, this, &MainForm::drawNextNumber);
     tickTimer_->start();
 
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this, &MainForm::share);
+
     model_.start();
     taskStatement_->setFocus();
+}
+
+void MainForm::setPageAddress(std::string address)
+{
+    pageAddress_ = std::move(address);
+}
+
+void MainForm::share()
+{
+    const std::string query = model_.share();
+    auto* tool = new ShareDialog(model_.language(),
+                                 pageAddress_.empty() ? std::string() : sharedAddress(pageAddress_, query), this);
+    // The focus goes back where it was once the tool closes.
+    QWidget* focused = focusWidget();
+    connect(tool, &QDialog::finished, this, [focused] {
+        if (focused != nullptr) {
+            focused->setFocus();
+        }
+    });
+    tool->open();
 }
 
 template <typename Control>

@@ -47,6 +47,12 @@ public:
 
     WindowModel& model();
 
+    // The page's web address that sharing gives, empty for none.
+    void setPageAddress(std::string address);
+    // Opens the share tool over the window (also Ctrl+L): the window starts its sequence again,
+    // paused, from the seed that the tool shares.
+    void share();
+
     void showKind() override;
     void showBoundText(int field) override;
     void showRolledRow(const std::string& row) override;
@@ -79,6 +85,7 @@ private:
 
     WindowModel model_;
     bool iconGiven_ = false;
+    std::string pageAddress_;
 
     QLabel* title_ = nullptr;
     QGroupBox* kindFrame_ = nullptr;

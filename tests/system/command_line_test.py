@@ -132,7 +132,7 @@ class WithoutADisplay(unittest.TestCase):
                 self.assertIn("--kind <KIND>", run(option).stdout)
         listed = run("--help").stdout
         for option in ("--kind <KIND>", "--bound, --lower <TEXT>", "--upper <TEXT>", "--seed <N>", "--paused",
-                       "--zoom <PERCENT>", "--full-screen"):
+                       "--zoom <PERCENT>", "--full-screen", "--share", "--page-address <URL>"):
             self.assertIn(option, listed)
 
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -330,4 +332,46 @@ TEST(Zoom, StepsThroughTheFactorsWithinWhatFits)
         EXPECT_EQ(zoomedIn(c.zoom, c.largest), c.in) << c.zoom;
         EXPECT_EQ(zoomedOut(c.zoom), c.out) << c.zoom;
     }
+}
+
+// Sharing starts the window's sequence again, paused and blank, from a seed that the shared address
+// carries: a window opened from that address draws the same rows in the same order.
+TEST(WindowModel, SharesASetUpThatAnotherWindowDrawsAlike)
+{
+    for (const std::optional<std::uint32_t> given :
+         {std::optional<std::uint32_t>(2026), std::optional<std::uint32_t>()}) {
+        Presets presets;
+        presets.kind = IntervalKind::KindBetween;
+        presets.seed = given;
+        RecordedModel board(presets);
+        board.model.start();
+        for (int tick = 0; tick < 3; ++tick) {
+            board.model.tick();
+        }
+        const std::string query = board.model.share();
+        EXPECT_FALSE(board.model.running());
+        EXPECT_EQ(board.model.rows().rows(), RollingList().rows());
+        EXPECT_EQ(query.find("&lang="), std::string::npos) << "no language was chosen: " << query;
+        if (given) {
+            EXPECT_EQ(query, "?kind=between&lower=50&upper=500&seed=2026&paused=1");
+        }
+        EXPECT_EQ(board.model.setUpQuery().substr(0, query.size()), query) << "the address follows the window";
+
+        std::vector<std::string> complaints;
+        RecordedModel phone(readPresets(queryPairs(query), "", complaints));
+        phone.model.start();
+        EXPECT_TRUE(complaints.empty());
+        EXPECT_FALSE(phone.model.running());
+        for (RecordedModel* window : {&board, &phone}) {
+            window->model.showNumbers();
+            for (std::size_t tick = 0; tick < RollingList::kRowCount; ++tick) {
+                window->model.tick();
+            }
+        }
+        EXPECT_EQ(phone.model.rows().rows(), board.model.rows().rows());
+    }
+    RecordedModel chosen;
+    chosen.model.start();
+    chosen.model.chooseLanguage(*languageFor("en"));
+    EXPECT_NE(chosen.model.share().find("&lang=en"), std::string::npos);
 }

@@ -200,3 +200,23 @@ TEST(Presets, OneSeedDrawsOneSequence)
             << expected.kind << " " << expected.seed << ": " << testing::PrintToString(drawn);
     }
 }
+
+TEST(Presets, TheSharedAddressIsTheWebPagesWithItsHostsParameters)
+{
+    for (const auto& [address, web] :
+         std::vector<std::pair<std::string_view, bool>>{{"https://www.vornalit.bg/vornalit.html", true},
+                                                        {"HTTP://school.example/", true},
+                                                        {"http://localhost:8000/v.html?id=1", true},
+                                                        {"file:///home/teacher/vornalit.html", false},
+                                                        {"https://", false},
+                                                        {"https:///path", false},
+                                                        {"javascript:alert(1)", false},
+                                                        {"www.vornalit.bg", false},
+                                                        {"", false}}) {
+        EXPECT_EQ(isWebAddress(address), web) << address;
+    }
+    EXPECT_EQ(sharedAddress("https://school.example/v.html?id=42&kind=below&lang=de#top", "?kind=outside&seed=7"),
+              "https://school.example/v.html?id=42&kind=outside&seed=7#top");
+    EXPECT_EQ(sharedAddress("https://www.vornalit.bg/vornalit.html", "?kind=below&paused=1"),
+              "https://www.vornalit.bg/vornalit.html?kind=below&paused=1");
+}
