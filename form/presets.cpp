@@ -329,7 +329,8 @@ bool isWebAddress(std::string_view address)
 {
     const auto lowered = [](std::string_view text) {
         std::string lower(text);
-        std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         return lower;
     };
     for (const std::string_view scheme : {"http://", "https://"}) {

@@ -248,7 +248,8 @@ void MainForm::share()
             focused->setFocus();
         }
     });
-    tool->open();
+    tool->show();
+    tool->activateWindow();  // where no window manager gives it the keyboard
 }
 
 template <typename Control>

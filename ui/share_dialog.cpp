@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeySequence>
@@ -25,18 +26,18 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// The code of the address with the quiet zone of four modules that the standard asks, each module
-// a whole number of pixels, as large as the height allows: a camera reads sharp squares best.
+// The code of the address with its quiet zone, each module a whole number of pixels, as large as
+// the height allows: a camera reads sharp squares best.
 QPixmap codeOf(const std::string& address, int height)
 {
-    constexpr int kQuietZone = 4;
-    const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(address.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
-    const int modules = code.getSize() + 2 * kQuietZone;
+    const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(address.c_str(),
+                                                                 static_cast<qrcodegen::QrCode::Ecc>(kCodeCorrection));
+    const int modules = code.getSize() + 2 * kCodeQuietZone;
     QImage image(modules, modules, QImage::Format_Mono);
     image.fill(1);
     for (int y = 0; y < code.getSize(); ++y) {
         for (int x = 0; x < code.getSize(); ++x) {
-            image.setPixel(x + kQuietZone, y + kQuietZone, code.getModule(x, y) ? 0 : 1);
+            image.setPixel(x + kCodeQuietZone, y + kCodeQuietZone, code.getModule(x, y) ? 0 : 1);
         }
     }
     const int side = std::max(1, height / modules) * modules;
@@ -45,10 +46,20 @@ QPixmap codeOf(const std::string& address, int height)
 
 }  // namespace
 
-ShareDialog::ShareDialog(const Language& language, const std::string& address, QWidget* window)
-    : QDialog(window, Qt::Popup)
+// A click outside the tool, on the window, closes it.
+bool ShareDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* clicked = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonPress && clicked != nullptr && clicked->window() != this) {
+        reject();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+ShareDialog::ShareDialog(const Language& language, const std::string& address, QWidget* window) : QDialog(window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    qApp->installEventFilter(this);
     setWindowTitle(text(language.translate(kShareTool)));
     setAccessibleName(windowTitle());
     setAutoFillBackground(true);

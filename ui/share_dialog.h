@@ -17,6 +17,9 @@ class ShareDialog : public QDialog {
 
 public:
     ShareDialog(const Language& language, const std::string& address, QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace vornalit

@@ -47,6 +47,11 @@ EMSCRIPTEN_KEEPALIVE void vornalit_bound_edited(const char* field, const char* t
     window().boundEdited(field, text, focused);
 }
 
+EMSCRIPTEN_KEEPALIVE void vornalit_share()
+{
+    window().share();
+}
+
 EMSCRIPTEN_KEEPALIVE void vornalit_editing_ended()
 {
     window().model().endEditing();

@@ -67,6 +67,42 @@ const PageTools = {
       const fullScreenButton = document.getElementById('FullScreen');
       fullScreenButton.hidden = !tools.canFillScreen();
       fullScreenButton.addEventListener('click', tools.toggleFullScreen);
+      document.getElementById('Share').addEventListener('click', () => _vornalit_share());
+      const sharing = document.getElementById('ShareTool');
+      // A click beside the tool falls on the dialog itself, on its backdrop.
+      sharing.addEventListener('click', (event) => { if (event.target === sharing) sharing.close(); });
+      // The focus goes round inside the tool, where a browser would let it leave for its own bars.
+      sharing.addEventListener('keydown', (event) => {
+        const stops = [...sharing.querySelectorAll('button:not([hidden])')];
+        const edge = event.shiftKey ? stops[0] : stops[stops.length - 1];
+        if (event.key === 'Tab' && document.activeElement === edge) {
+          event.preventDefault();
+          (event.shiftKey ? stops[stops.length - 1] : stops[0]).focus();
+        }
+      });
+      document.getElementById('ShareClose').addEventListener('click', () => sharing.close());
+      document.getElementById('ShareCopy').addEventListener('click', () => {
+        navigator.clipboard.writeText(document.getElementById('ShareAddress').textContent).catch(() => {});
+      });
+    },
+
+    // The code of an address as an SVG path, one square a dark module, with its quiet zone.
+    drawCode: (address, quietZone, correction) => {
+      const ecc = qrcodegen.QrCode.Ecc;
+      const code = qrcodegen.QrCode.encodeText(address, [ecc.LOW, ecc.MEDIUM, ecc.QUARTILE, ecc.HIGH][correction]);
+      let squares = '';
+      for (let y = 0; y < code.size; y++) {
+        for (let x = 0; x < code.size; x++) {
+          if (code.getModule(x, y)) squares += `M${x + quietZone},${y + quietZone}h1v1h-1z`;
+        }
+      }
+      const picture = document.getElementById('ShareCode');
+      const side = code.size + 2 * quietZone;
+      picture.setAttribute('viewBox', `0 0 ${side} ${side}`);
+      picture.setAttribute('shape-rendering', 'crispEdges');
+      const path = document.createElementNS('http://www.w3.org/2000/svg', 'path');
+      path.setAttribute('d', squares);
+      picture.replaceChildren(path);
     },
   },
 
@@ -93,6 +129,32 @@ const PageTools = {
     }, 250);
   },
 
+  page_address: function () {
+    return page.copied(location.href);
+  },
+
+  // The share tool over the window, as tall as the window shows: the code where the address is one
+  // that a phone can open, else the sentence that says why not; the address as text either way.
+  page_show_share__deps: ['$page', '$tools'],
+  page_show_share: function (address, fromFile, title, codeName, copy, close, quietZone, correction) {
+    address = UTF8ToString(address);
+    const sentence = UTF8ToString(fromFile);
+    const picture = document.getElementById('ShareCode');
+    picture.toggleAttribute('hidden', !!sentence);  // an SVG element has no hidden property
+    document.getElementById('ShareCopy').hidden = !!sentence;
+    if (!sentence) tools.drawCode(address, quietZone, correction);
+    picture.setAttribute('aria-label', UTF8ToString(codeName));
+    document.getElementById('ShareTitle').textContent = UTF8ToString(title);
+    document.getElementById('ShareAddress').textContent = address;
+    document.getElementById('ShareFromFile').textContent = sentence;
+    document.getElementById('ShareCopy').textContent = UTF8ToString(copy);
+    document.getElementById('ShareClose').textContent = UTF8ToString(close);
+    const sharing = document.getElementById('ShareTool');
+    const window = page.element('MainForm').getBoundingClientRect();
+    sharing.style.setProperty('--window-height', window.height + 'px');
+    if (!sharing.open) sharing.showModal();
+  },
+
   page_warn: function (message) {
     console.warn('Vornalit: ' + UTF8ToString(message));
   },
@@ -112,7 +174,7 @@ const PageTools = {
 
   // The page's language, which assistive technology reads it in, and its texts outside the window.
   page_set_language__deps: ['$page', '$layout'],
-  page_set_language: function (code, rightToLeft, caption, title, fullScreen, leaveFullScreen, chooser) {
+  page_set_language: function (code, rightToLeft, caption, title, fullScreen, leaveFullScreen, chooser, share) {
     const language = UTF8ToString(code);
     document.documentElement.lang = language;
     document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
@@ -125,6 +187,7 @@ const PageTools = {
     button.dataset.enter = UTF8ToString(fullScreen);
     button.dataset.leave = UTF8ToString(leaveFullScreen);
     document.getElementById('LanguageLabel').textContent = UTF8ToString(chooser);
+    document.getElementById('Share').textContent = UTF8ToString(share);
     document.getElementById('Language').value = language;
     layout.fit();  // the first fit, and again as the tools' texts take their room below a window that fills the screen
   },

@@ -2,6 +2,7 @@
 
 #include "form/build_settings.h"
 #include "form/presets.h"
+#include "form/share_texts.h"
 #include "form/window_description.h"
 #include "web/page_texts.h"
 
@@ -22,11 +23,14 @@ void page_create_control(const char* name, const char* kind, const char* role, c
 void page_place_control(const char* name, int left, int top, int width, int height);
 char* page_wanted_languages();
 char* page_address_query();
+char* page_address();
+void page_show_share(const char* address, const char* fromFile, const char* title, const char* codeName,
+                     const char* copy, const char* close, int quietZone, int correction);
 void page_replace_address(const char* query);
 void page_warn(const char* message);
 void page_add_language(const char* code, const char* ownName);
 void page_set_language(const char* code, bool rightToLeft, const char* caption, const char* title,
-                       const char* fullScreen, const char* leaveFullScreen, const char* chooser);
+                       const char* fullScreen, const char* leaveFullScreen, const char* chooser, const char* share);
 void page_set_text(const char* name, const char* caption, const char* accessibleName);
 void page_set_picture_band(const char* name, const char* languageCode, int top, int width, int height);
 void page_set_visible(const char* name, bool visible);
@@ -194,12 +198,12 @@ void PageWindow::showPageTexts()
         const PixelArea area = toPixels(laidOutArea(control, language.rightToLeft()));
         page_place_control(terminated(control.name).c_str(), area.left, area.top, area.width, area.height);
     }
-    page_set_language(languageTag(language).c_str(), language.rightToLeft(),
-                      windowCaption(kWebAddress, language).c_str(),
-                      terminated(model_.translated(mainFormDescription().title)).c_str(),
-                      terminated(model_.translated(kFullScreenButton)).c_str(),
-                      terminated(model_.translated(kLeaveFullScreenButton)).c_str(),
-                      terminated(model_.translated(kLanguageChooser)).c_str());
+    page_set_language(
+        languageTag(language).c_str(), language.rightToLeft(), windowCaption(kWebAddress, language).c_str(),
+        terminated(model_.translated(mainFormDescription().title)).c_str(),
+        terminated(model_.translated(kFullScreenButton)).c_str(),
+        terminated(model_.translated(kLeaveFullScreenButton)).c_str(),
+        terminated(model_.translated(kLanguageChooser)).c_str(), terminated(model_.translated(kShareTool)).c_str());
     for (int index = 0; index < 4; ++index) {
         page_set_picture_band(terminated(kDiagrams.at(static_cast<std::size_t>(index))).c_str(),
                               terminated(language.code()).c_str(), kPictureHeight * index, kPictureWidth,
@@ -264,6 +268,17 @@ void PageWindow::boundEdited(std::string_view field, std::string text, bool focu
     const auto* edited = std::find(kBoundFields.begin(), kBoundFields.end(), field);
     model_.editBound(static_cast<int>(edited - kBoundFields.begin()), std::move(text), focused);
     rememberSetUp();
+}
+
+void PageWindow::share()
+{
+    const std::string query = model_.share();
+    rememberSetUp();
+    const std::string page = takenText(page_address());
+    const auto text = [this](Text shown) { return terminated(model_.translated(shown)); };
+    page_show_share(sharedAddress(page, query).c_str(), isWebAddress(page) ? "" : text(kShareFromFile).c_str(),
+                    text(kShareTool).c_str(), text(kShareCodeName).c_str(), text(kShareCopy).c_str(),
+                    text(kShareClose).c_str(), kCodeQuietZone, kCodeCorrection);
 }
 
 void PageWindow::rememberSetUp()

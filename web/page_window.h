@@ -31,6 +31,9 @@ public:
     void optionChosen(std::string_view option);
     void buttonPressed(std::string_view button);
     void boundEdited(std::string_view field, std::string text, bool focused);
+    // The share tool over the window: the window starts its sequence again, paused, from the seed
+    // that the page's address, shared as a code, carries.
+    void share();
 
     void showKind() override;
     void showBoundText(int field) override;

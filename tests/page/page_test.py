@@ -161,6 +161,15 @@ class PageCase(unittest.TestCase):
         WebDriverWait(browser, PATIENCE).until(
             lambda driver: driver.execute_script("return !!document.querySelector('#KindFrame input:checked')"))
 
+    def violations(self, rules=None):
+        with open(os.path.join(NODE_MODULES, "axe-core", "axe.min.js"), encoding="utf-8") as engine:
+            self.js(engine.read())
+        return self.driver.execute_async_script("""
+            var done = arguments[1];
+            axe.run(document, {rules: arguments[0]}).then(function (results) {
+                done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
+            }, function (error) { done(['axe failed: ' + error]); });""", rules or {})
+
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
 
@@ -457,15 +466,6 @@ class PageBehaviour(PageCase):
 
 class PageAudits(PageCase):
     UNSUPPORTED = "Ворналит не може да се отвори"
-
-    def violations(self, rules=None):
-        with open(os.path.join(NODE_MODULES, "axe-core", "axe.min.js"), encoding="utf-8") as engine:
-            self.js(engine.read())
-        return self.driver.execute_async_script("""
-            var done = arguments[1];
-            axe.run(document, {rules: arguments[0]}).then(function (results) {
-                done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
-            }, function (error) { done(['axe failed: ' + error]); });""", rules or {})
 
     def test_the_accessibility_engine_finds_no_violation(self):
         for code in ["bg"] + catalogue_check.codes(PO):
@@ -1148,13 +1148,111 @@ class PageLanguages(PageCase):
         for _ in range(4):
             keys.send_keys(Keys.TAB).perform()
             focused.append(self.js("return document.activeElement.id"))
-        self.assertEqual(focused[:2], ["FullScreen", "Language"])
+        self.assertEqual(focused[:3], ["FullScreen", "Share", "Language"])
         with self.emulated(self.driver, 360, 640):
             WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return innerWidth") == 360)
             tools = self.js("return document.getElementById('PageTools').getBoundingClientRect().toJSON()")
             form = self.js("return document.getElementById('MainForm').getBoundingClientRect().toJSON()")
             self.assertLessEqual(tools["right"], 360)
             self.assertGreaterEqual(tools["top"], form["bottom"], "below the window, covering none of it")
+
+
+def read_code(browser):
+    """The address that a phone's reader finds in what the browser shows, empty where it finds none."""
+    shot = base64.b64decode(browser.get_screenshot_as_base64())
+    read = subprocess.run(["zbarimg", "--raw", "-q", "-Sdisable", "-Sqrcode.enable", "-"], input=shot, capture_output=True)
+    return read.stdout.decode().strip()
+
+
+class PageShare(PageCase):
+    """The share tool, on the page served from a site, read back by a phone's reader."""
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=cls.folder)
+        handler.log_message = lambda *arguments: None
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.site = "http://127.0.0.1:%d/vornalit.html" % cls.server.server_port
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        super().tearDownClass()
+
+    def served(self, browser, query):
+        browser.get(self.site + query)
+        WebDriverWait(browser, PATIENCE).until(
+            lambda driver: driver.execute_script("return !!document.querySelector('#KindFrame input:checked')"))
+
+    def share(self):
+        self.element("Share").click()
+        WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return document.getElementById('ShareTool').open"))
+
+    def test_a_phone_reads_the_lesson_in_every_language_and_draws_the_boards_rows(self):
+        for code in ["bg"] + catalogue_check.codes(PO):
+            for scale in (1, 2):  # the normal size, and a projector's zoom
+                with self.emulated(self.driver, 1280 // scale, 900 // scale):
+                    self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": 1280 // scale, "height": 900 // scale, "deviceScaleFactor": scale, "mobile": False})
+                    self.served(self.driver, "?room=7&kind=between&lower=10&upper=20&lang=" + tag(code))
+                    self.share()
+                    address = read_code(self.driver)
+                    self.assertEqual(address, self.js("return document.getElementById('ShareAddress').textContent"))
+                    self.assertTrue(address.startswith(self.site + "?room=7&kind=between&lower=10&upper=20&seed="),
+                                    "%s at %d: %r" % (code, scale, address))
+                    self.assertTrue(address.endswith("&paused=1&lang=" + tag(code)), address)
+            self.assertEqual(self.rows(), [" "] * 7, "the board starts its rows again")
+            for _ in range(7):
+                self.tick()
+            board = self.rows()
+            phone = start_browser()
+            try:
+                phone.get(address)
+                WebDriverWait(phone, PATIENCE).until(
+                    lambda driver: driver.execute_script("return !!document.querySelector('#KindFrame input:checked')"))
+                for _ in range(7):
+                    phone.execute_script("_vornalit_tick()")
+                self.assertEqual(phone.execute_script(
+                    "return [...document.querySelectorAll('#NumbersList li')].map(row => row.textContent)"), board, code)
+            finally:
+                phone.quit()
+
+    def test_it_is_a_dialog_that_keeps_the_focus_and_closes_as_a_reader_expects(self):
+        self.served(self.driver, "")
+        for closing in ("escape", "outside", "close"):
+            self.element("Share").send_keys(Keys.ENTER)
+            WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.js("return document.getElementById('ShareTool').open"))
+            self.assertEqual(self.js("return document.activeElement.closest('dialog').id"), "ShareTool")
+            for _ in range(6):  # the focus goes round inside the tool
+                ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                self.assertEqual(self.js("var d = document.activeElement.closest('dialog'); return d ? d.id : "
+                                         "document.activeElement.tagName"), "ShareTool")
+            if closing == "escape":
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+            elif closing == "outside":
+                tool = self.js("return document.getElementById('ShareTool').getBoundingClientRect().toJSON()")
+                for kind in ("mousePressed", "mouseReleased"):
+                    self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                        "type": kind, "x": tool["left"] - 5, "y": tool["top"] + 5, "button": "left", "clickCount": 1})
+            else:
+                self.element("ShareClose").click()
+            WebDriverWait(self.driver, PATIENCE).until(lambda driver: not self.js("return document.getElementById('ShareTool').open"))
+            self.assertEqual(self.focused(), "Share", closing)
+        self.share()
+        self.assertEqual(self.violations(), [])
+        name = self.js("return document.getElementById(document.getElementById('ShareTool').getAttribute('aria-labelledby')).textContent")
+        self.assertEqual(name, "Сподели")
+
+    def test_from_a_file_it_says_that_no_phone_can_follow_and_gives_the_address_as_text(self):
+        self.open_in(self.driver, "?kind=outside&seed=9")
+        self.share()
+        self.assertEqual(read_code(self.driver), "")
+        self.assertEqual(self.js("return document.getElementById('ShareFromFile').textContent"), catalogue_check.translation(
+            PO, "bg", "Share, from a file", "Страницата е отворена от файл, който телефоните не могат да отворят: сложете я на "
+            "уеб сайт и споделете адреса ѝ."))
+        self.assertTrue(self.js("return document.getElementById('ShareAddress').textContent").endswith(
+            "vornalit.html?kind=outside&lower=50&upper=500&seed=9&paused=1"))
 
 
 def seeded_sequences():

@@ -96,6 +96,11 @@ class WithOrca(unittest.TestCase):
         self.wait_for_log("notification " + EMPTY_BOUND)
         self.assertIn("notification " + EMPTY_BOUND, self.spoken())
 
+    def test_the_share_tool_is_spoken_as_a_dialog_by_its_name(self):
+        subprocess.run(["xdotool", "key", "ctrl+l"], check=True)
+        self.wait_for_log("SPEECH OUTPUT: 'Сподели")
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv[1])
