@@ -1244,6 +1244,18 @@ class PageShare(PageCase):
         name = self.js("return document.getElementById(document.getElementById('ShareTool').getAttribute('aria-labelledby')).textContent")
         self.assertEqual(name, "Сподели")
 
+    def test_lighthouse_finds_the_open_tool_fully_accessible(self):
+        report = os.path.join(OUTPUT, "lighthouse-share.json")
+        subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)), "lighthouse_snapshot.mjs"),
+                        self.site, "#Share", report],
+                       env=dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium"),
+                       check=True, timeout=120)
+        with open(report, encoding="utf-8") as file:
+            result = json.load(file)
+        failing = [audit for audit, found in result["audits"].items()
+                   if found["scoreDisplayMode"] == "binary" and found["score"] != 1]
+        self.assertEqual((result["categories"]["accessibility"]["score"], failing), (1, []))
+
     def test_from_a_file_it_says_that_no_phone_can_follow_and_gives_the_address_as_text(self):
         self.open_in(self.driver, "?kind=outside&seed=9")
         self.share()
