@@ -17,6 +17,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string_view>
+
 namespace vornalit {
 
 namespace {
