@@ -327,19 +327,12 @@ std::string presetsQuery(IntervalKind kind, const std::array<std::string, 2>& bo
 
 bool isWebAddress(std::string_view address)
 {
-    const auto lowered = [](std::string_view text) {
-        std::string lower(text);
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        return lower;
-    };
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (lowered(address.substr(0, scheme.size())) == scheme) {
-            const std::string_view rest = address.substr(scheme.size());
-            return !rest.empty() && rest.find_first_of("/?#") != 0;
-        }
-    }
-    return false;
+    std::string scheme(address.substr(0, address.find("://")));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const std::size_t host = scheme.size() + std::string_view("://").size();
+    return (scheme == "http" || scheme == "https") && host < address.size() &&
+        std::string_view("/?#").find(address[host]) == std::string_view::npos;
 }
 
 std::string sharedAddress(std::string_view pageAddress, std::string_view setUpQuery)
