@@ -25,8 +25,10 @@ def stop(process):
         process.wait()
 
 
-def wait_for(condition, seconds=15):
-    """Whether the condition holds within the seconds, asked five times a second."""
+def wait_for(condition, seconds=60):
+    """Whether the condition holds within the seconds, asked five times a second. The wait ends as
+    soon as it holds; the deadline, as long as a machine loaded by parallel builds may take to start
+    a program, only ends a wait for what never comes."""
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:
