@@ -19,7 +19,6 @@ std::string describedText(std::string_view field)
 WindowModel::WindowModel(WindowView& view, const Language& language, Presets presets)
     : view_(view),
       language_(&language),
-      languageChosen_(presets.language != nullptr),
       presets_(std::move(presets)),
       bounds_{describedText(kBoundFields[0]), describedText(kBoundFields[1])}
 {
@@ -90,7 +89,7 @@ void WindowModel::endEditing()
 void WindowModel::chooseLanguage(const Language& language)
 {
     language_ = &language;
-    languageChosen_ = true;
+    presets_.language = &language;  // a language chosen is one asked for, as a preset's is
     view_.showLanguage();
 }
 
@@ -173,7 +172,8 @@ std::string WindowModel::share()
         RemoveFirstRow();
         AppendRow(row);
     }
-    return presetsQuery(kind_, bounds_, presets_.seed, true, languageChosen_ ? languageTag(*language_) : "");
+    return presetsQuery(kind_, bounds_, presets_.seed, true,
+                        presets_.language != nullptr ? languageTag(*language_) : "");
 }
 
 std::string WindowModel::GetBoundText(int field) const

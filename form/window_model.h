@@ -74,7 +74,6 @@ private:
 
     WindowView& view_;
     const Language* language_;
-    bool languageChosen_;
     Presets presets_;
     IntervalKind kind_ = IntervalKind::KindBelow;
     std::array<std::string, 2> bounds_;

@@ -120,15 +120,14 @@ class RelativePathPen(BasePen):
 
 
 class Face:
-    """One face of a font file, read twice: by fontTools for its outlines, by HarfBuzz to shape."""
+    """One face of a font file, read twice: by fontTools for its letters and outlines, and by
+    HarfBuzz to shape, once a word is drawn from it."""
 
     def __init__(self, path, index):
+        self.path, self.index = path, index
         self.font = TTFont(path, fontNumber=index)
         self.letters = self.font.getBestCmap()
         self.family = self.font["name"].getDebugName(1) or ""
-        with open(path, "rb") as data:
-            shaper_face = HarfBuzz.face_create(HarfBuzz.glib_blob_create(GLib.Bytes.new(data.read())), index)
-        self.shaper = HarfBuzz.font_create(shaper_face)
 
     def has(self, word):
         return all(ord(letter) in self.letters for letter in word)
@@ -136,10 +135,13 @@ class Face:
     def shaped(self, word):
         """The word's glyphs as HarfBuzz places them, left to right as drawn: (name, x, y, advance)
         in the font's units."""
+        with open(self.path, "rb") as data:
+            shaper = HarfBuzz.font_create(
+                HarfBuzz.face_create(HarfBuzz.glib_blob_create(GLib.Bytes.new(data.read())), self.index))
         buffer = HarfBuzz.buffer_create()
         HarfBuzz.buffer_add_utf8(buffer, word.encode(), 0, -1)
         HarfBuzz.buffer_guess_segment_properties(buffer)
-        HarfBuzz.shape(self.shaper, buffer, [])
+        HarfBuzz.shape(shaper, buffer, [])
         order = self.font.getGlyphOrder()
         return [(order[glyph.codepoint], place.x_offset, place.y_offset, place.x_advance)
                 for glyph, place in zip(HarfBuzz.buffer_get_glyph_infos(buffer),
@@ -153,6 +155,14 @@ def faces_of(path, language):
     faces = [Face(path, index) for index in range(len(TTCollection(path).fonts))]
     wanted = COLLECTION_FACES.get(language) or COLLECTION_FACES.get(language.split("_")[0], "")
     return sorted(faces, key=lambda face: not (wanted and face.family.endswith(" " + wanted)))
+
+
+def faces_in(fonts, language):
+    """The faces of the font files that are here, in the order to try them, each read as it is
+    reached: most words are drawn from the first."""
+    for path in fonts:
+        if pathlib.Path(path).exists():
+            yield from faces_of(path, language)
 
 
 def outline(face, word):
@@ -189,7 +199,6 @@ def main():
     except (OSError, ValueError) as error:
         sys.exit("make_pictures.py: %s: %s" % (paths.catalogue, error))
     language = catalogue.metadata.get("Language", "")
-    faces = [face for path in paths.fonts if pathlib.Path(path).exists() for face in faces_of(path, language)]
 
     # Named as the code marks its texts, so that the template takes the words from here.
     def translatable(context, original):
@@ -209,9 +218,9 @@ def main():
     }
     faults = []
     for identifier, word in words.items():
-        face = next((face for face in faces if face.has(word)), None)
+        face = next((face for face in faces_in(paths.fonts, language) if face.has(word)), None)
         if face is None:
-            faults.append(lacking_letter(word, faces))
+            faults.append(lacking_letter(word, list(faces_in(paths.fonts, language))))
             continue
         commands, width = outline(face, word)
         room = min(rooms(sheet, identifier))

@@ -1,5 +1,7 @@
 #include "ui/application_language.h"
 
+#include "ui/qt_text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,7 +11,7 @@ namespace vornalit {
 
 QString codeOf(const Language& language)
 {
-    return QString::fromUtf8(language.code().data(), static_cast<qsizetype>(language.code().size()));
+    return text(language.code());
 }
 
 void useLanguage(const Language& language)

@@ -7,6 +7,7 @@
 #include "ui/application_language.h"
 #include "ui/bound_field.h"
 #include "ui/interval_pictures.h"
+#include "ui/qt_text.h"
 #include "ui/screen_fitting.h"
 #include "ui/share_dialog.h"
 
@@ -35,11 +36,6 @@
 namespace vornalit {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QColor colour(Rgb rgb)
 {

@@ -1,6 +1,7 @@
 #include "ui/share_dialog.h"
 
 #include "form/share_texts.h"
+#include "ui/qt_text.h"
 
 #include <qrcodegen.hpp>
 
@@ -23,11 +24,6 @@
 namespace vornalit {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The code of the address with its quiet zone, each module a whole number of pixels, as large as
 // the height allows: a camera reads sharp squares best.

@@ -129,6 +129,7 @@ const PageTools = {
     }, 250);
   },
 
+  page_address__deps: ['$page'],
   page_address: function () {
     return page.copied(location.href);
   },

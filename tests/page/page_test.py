@@ -170,6 +170,14 @@ class PageCase(unittest.TestCase):
                 done(results.violations.map(function (v) { return v.id + ': ' + v.nodes.map(function (n) { return n.target; }); }));
             }, function (error) { done(['axe failed: ' + error]); });""", rules or {})
 
+    def assert_fully_accessible(self, report):
+        """Lighthouse's report scores accessibility 1, with no audit of its own failing."""
+        with open(report, encoding="utf-8") as file:
+            result = json.load(file)
+        failing = [audit for audit, found in result["audits"].items()
+                   if found["scoreDisplayMode"] == "binary" and found["score"] != 1]
+        self.assertEqual((result["categories"]["accessibility"]["score"], failing), (1, []))
+
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
 
@@ -500,11 +508,7 @@ class PageAudits(PageCase):
         finally:
             server.terminate()
             server.wait()
-        with open(report, encoding="utf-8") as file:
-            result = json.load(file)
-        failing = [audit for audit, found in result["audits"].items()
-                   if found["scoreDisplayMode"] == "binary" and found["score"] != 1]
-        self.assertEqual((result["categories"]["accessibility"]["score"], failing), (1, []))
+        self.assert_fully_accessible(report)
 
     def test_the_html_checker_finds_no_error(self):
         checked = subprocess.run(["java", "-jar", os.path.join(NODE_MODULES, "vnu-jar", "build", "dist", "vnu.jar"),
@@ -1250,11 +1254,7 @@ class PageShare(PageCase):
                         self.site, "#Share", report],
                        env=dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium"),
                        check=True, timeout=120)
-        with open(report, encoding="utf-8") as file:
-            result = json.load(file)
-        failing = [audit for audit, found in result["audits"].items()
-                   if found["scoreDisplayMode"] == "binary" and found["score"] != 1]
-        self.assertEqual((result["categories"]["accessibility"]["score"], failing), (1, []))
+        self.assert_fully_accessible(report)
 
     def test_from_a_file_it_says_that_no_phone_can_follow_and_gives_the_address_as_text(self):
         self.open_in(self.driver, "?kind=outside&seed=9")

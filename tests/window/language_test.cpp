@@ -6,6 +6,7 @@
 #include "ui/application_language.h"
 #include "ui/interval_pictures.h"
 #include "ui/main_form.h"
+#include "ui/qt_text.h"
 #include "ui/screen_fitting.h"
 
 #include <QAbstractButton>
@@ -323,7 +324,7 @@ TEST(WindowInEachLanguage, ThatRunsRightToLeftIsMirrored)
     const WindowInLanguage leftToRight(english());
     leftToRight.choose(2);
     const auto controlOf = [](const WindowInLanguage& window, std::string_view name) {
-        return window.control(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return window.control(text(name));
     };
     const auto place = [controlOf](const WindowInLanguage& window, std::string_view name) {
         return controlOf(window, name)->geometry();
