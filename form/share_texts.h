@@ -1,14 +1,15 @@
 #pragma once
 
+#include "runtime/qr_code.h"
 #include "runtime/text.h"
 
 // The texts of the tool that shares the window's set-up with the class, and its code, on both faces.
 namespace vornalit {
 
-// The code's quiet zone, in modules, as the standard asks, and its error correction by the
-// standard's order of L, M, Q, H: M, which a camera reads through a projector's glare.
+// The code's quiet zone, in modules, as the standard asks, and its error correction: M, which a
+// camera reads through a projector's glare.
 inline constexpr int kCodeQuietZone = 4;
-inline constexpr int kCodeCorrection = 1;
+inline constexpr QrCorrection kCodeCorrection = QrCorrection::Medium;
 
 // TRANSLATORS: the page's button below the window, and the desktop's dialog's title, that shows the
 // set-up as a code that a phone's camera opens; short, as "Share".

@@ -109,8 +109,6 @@ def main():
     arguments.add_argument("--terser", required=True)
     arguments.add_argument("--zopfli", required=True)
     arguments.add_argument("--node-path", required=True, help="where node finds the packages that terser needs")
-    arguments.add_argument("--notice", type=pathlib.Path, action="append", default=[],
-                           help="a library in the script, whose opening comment, its licence's notice, stays")
     arguments.add_argument("--diagrams", nargs="+", required=True, metavar="CODE=SHEET",
                            help="each language's sheet of interval pictures, the original's first")
     paths = arguments.parse_args()
@@ -120,9 +118,6 @@ def main():
     # The glue goes in before the module, so that nothing in it is taken for the module's place.
     script = paths.start.read_text().replace("@GLUE@", paths.glue.read_text(), 1)
     script = minified_script(script, paths.terser, paths.node_path).strip()
-    # The licences of the libraries that the script carries ask that their notices go with it.
-    notices = [library.read_text().split("*/", 1)[0] + "*/" for library in paths.notice]
-    script = "\n".join(notices + [script])
     script = script.replace("@WASM@", wasm, 1).replace("@PICTURES@", pictures, 1)
     style = minified_style(paths.style.read_text())
     # The page writes no markup from a text (no innerHTML, no script from a string), which Trusted

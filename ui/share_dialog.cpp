@@ -1,9 +1,8 @@
 #include "ui/share_dialog.h"
 
 #include "form/share_texts.h"
+#include "runtime/qr_code.h"
 #include "ui/qt_text.h"
-
-#include <qrcodegen.hpp>
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,14 +28,13 @@ namespace {
 // the height allows: a camera reads sharp squares best.
 QPixmap codeOf(const std::string& address, int height)
 {
-    const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(address.c_str(),
-                                                                 static_cast<qrcodegen::QrCode::Ecc>(kCodeCorrection));
-    const int modules = code.getSize() + 2 * kCodeQuietZone;
+    const QrCode code(address, kCodeCorrection);
+    const int modules = code.side() + 2 * kCodeQuietZone;
     QImage image(modules, modules, QImage::Format_Mono);
     image.fill(1);
-    for (int y = 0; y < code.getSize(); ++y) {
-        for (int x = 0; x < code.getSize(); ++x) {
-            image.setPixel(x + kCodeQuietZone, y + kCodeQuietZone, code.getModule(x, y) ? 0 : 1);
+    for (int y = 0; y < code.side(); ++y) {
+        for (int x = 0; x < code.side(); ++x) {
+            image.setPixel(x + kCodeQuietZone, y + kCodeQuietZone, code.dark(x, y) ? 0 : 1);
         }
     }
     const int side = std::max(1, height / modules) * modules;

@@ -86,19 +86,18 @@ const PageTools = {
       });
     },
 
-    // The code of an address as an SVG path, one square a dark module, with its quiet zone.
-    drawCode: (address, quietZone, correction) => {
-      const ecc = qrcodegen.QrCode.Ecc;
-      const code = qrcodegen.QrCode.encodeText(address, [ecc.LOW, ecc.MEDIUM, ecc.QUARTILE, ecc.HIGH][correction]);
+    // The code as an SVG path, one square a dark module, with its quiet zone: its modules stand
+    // row by row in the module's memory, 1 for dark.
+    drawCode: (modules, side, quietZone) => {
       let squares = '';
-      for (let y = 0; y < code.size; y++) {
-        for (let x = 0; x < code.size; x++) {
-          if (code.getModule(x, y)) squares += `M${x + quietZone},${y + quietZone}h1v1h-1z`;
+      for (let y = 0; y < side; y++) {
+        for (let x = 0; x < side; x++) {
+          if (HEAPU8[modules + y * side + x]) squares += `M${x + quietZone},${y + quietZone}h1v1h-1z`;
         }
       }
       const picture = document.getElementById('ShareCode');
-      const side = code.size + 2 * quietZone;
-      picture.setAttribute('viewBox', `0 0 ${side} ${side}`);
+      const width = side + 2 * quietZone;
+      picture.setAttribute('viewBox', `0 0 ${width} ${width}`);
       picture.setAttribute('shape-rendering', 'crispEdges');
       const path = document.createElementNS('http://www.w3.org/2000/svg', 'path');
       path.setAttribute('d', squares);
@@ -137,13 +136,13 @@ const PageTools = {
   // The share tool over the window, as tall as the window shows: the code where the address is one
   // that a phone can open, else the sentence that says why not; the address as text either way.
   page_show_share__deps: ['$page', '$tools'],
-  page_show_share: function (address, fromFile, title, codeName, copy, close, quietZone, correction) {
+  page_show_share: function (address, fromFile, title, codeName, copy, close, modules, side, quietZone) {
     address = UTF8ToString(address);
     const sentence = UTF8ToString(fromFile);
     const picture = document.getElementById('ShareCode');
     picture.toggleAttribute('hidden', !!sentence);  // an SVG element has no hidden property
     document.getElementById('ShareCopy').hidden = !!sentence;
-    if (!sentence) tools.drawCode(address, quietZone, correction);
+    if (!sentence) tools.drawCode(modules, side, quietZone);
     picture.setAttribute('aria-label', UTF8ToString(codeName));
     document.getElementById('ShareTitle').textContent = UTF8ToString(title);
     document.getElementById('ShareAddress').textContent = address;

@@ -4,9 +4,11 @@
 #include "form/presets.h"
 #include "form/share_texts.h"
 #include "form/window_description.h"
+#include "runtime/qr_code.h"
 #include "web/page_texts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -25,7 +27,7 @@ char* page_wanted_languages();
 char* page_address_query();
 char* page_address();
 void page_show_share(const char* address, const char* fromFile, const char* title, const char* codeName,
-                     const char* copy, const char* close, int quietZone, int correction);
+                     const char* copy, const char* close, const std::uint8_t* modules, int side, int quietZone);
 void page_replace_address(const char* query);
 void page_warn(const char* message);
 void page_add_language(const char* code, const char* ownName);
@@ -275,10 +277,23 @@ void PageWindow::share()
     const std::string query = model_.share();
     rememberSetUp();
     const std::string page = takenText(page_address());
+    const std::string address = sharedAddress(page, query);
+    // The code's modules row by row, 1 for dark; none for a page that no phone can open.
+    std::vector<std::uint8_t> modules;
+    int side = 0;
+    if (isWebAddress(page)) {
+        const QrCode code(address, kCodeCorrection);
+        side = code.side();
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                modules.push_back(code.dark(x, y) ? 1 : 0);
+            }
+        }
+    }
     const auto text = [this](Text shown) { return terminated(model_.translated(shown)); };
-    page_show_share(sharedAddress(page, query).c_str(), isWebAddress(page) ? "" : text(kShareFromFile).c_str(),
-                    text(kShareTool).c_str(), text(kShareCodeName).c_str(), text(kShareCopy).c_str(),
-                    text(kShareClose).c_str(), kCodeQuietZone, kCodeCorrection);
+    page_show_share(address.c_str(), isWebAddress(page) ? "" : text(kShareFromFile).c_str(), text(kShareTool).c_str(),
+                    text(kShareCodeName).c_str(), text(kShareCopy).c_str(), text(kShareClose).c_str(), modules.data(),
+                    side, kCodeQuietZone);
 }
 
 void PageWindow::rememberSetUp()
