@@ -221,13 +221,14 @@ const PageElements = {
     page.element(UTF8ToString(name)).firstChild.checked = true;
   },
 
-  // The picture shows the very image that the hidden diagram holds.
+  // The picture shows the very image that the hidden diagram holds. Its size is copied as the
+  // attributes that were set: an image's width and height properties would lay the page out.
   page_show_picture_of__deps: ['$page'],
   page_show_picture_of: function (picture, diagram, description) {
     const shown = page.element(UTF8ToString(picture)), held = page.element(UTF8ToString(diagram)).firstChild;
     shown.firstChild.src = held.src;
-    shown.firstChild.width = held.width;
-    shown.firstChild.height = held.height;
+    shown.firstChild.setAttribute('width', held.getAttribute('width'));
+    shown.firstChild.setAttribute('height', held.getAttribute('height'));
     shown.firstChild.style.objectPosition = held.style.objectPosition;
     shown.setAttribute('aria-description', UTF8ToString(description));
   },

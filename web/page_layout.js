@@ -10,17 +10,30 @@ const PageLayout = {
   $layout: {
     formSize: null,  // the window's own size, which the page need not lay out to know
     fitted: null,    // the scale of the last fit, and the viewport's width it was made for
+    unfitted: [],    // the captions set since the last fit
 
     // A caption that does not fit its control on one line, in the face that this machine has, is
-    // drawn smaller until it does.
+    // drawn smaller until it does. The captions that one doing of the reader's sets are fitted
+    // together once it is done, before the page is drawn: measured one by one between the others'
+    // changes, each would lay the page out again.
     fitCaption: (control) => {
-      control.style.fontSize = '';
-      const room = control.clientWidth;
-      let needed = control.scrollWidth;
-      for (let step = 0; needed > room && step < measures.kMostShrinkSteps; ++step) {
-        const size = parseFloat(getComputedStyle(control).fontSize);
-        control.style.fontSize = measures.shrunkFontSize(size, room, needed) + 'px';
-        needed = control.scrollWidth;
+      if (!layout.unfitted.length) queueMicrotask(layout.fitUnfitted);
+      if (!layout.unfitted.includes(control)) layout.unfitted.push(control);
+    },
+
+    // Each step measures every caption that is still too wide, then shrinks them all.
+    fitUnfitted: () => {
+      let controls = layout.unfitted;
+      layout.unfitted = [];
+      for (const control of controls) control.style.fontSize = '';
+      for (let step = 0; controls.length && step < measures.kMostShrinkSteps; ++step) {
+        const wide = controls.map((control) => ({control, room: control.clientWidth, needed: control.scrollWidth}))
+          .filter(({room, needed}) => needed > room);
+        for (const caption of wide) caption.size = parseFloat(getComputedStyle(caption.control).fontSize);
+        for (const caption of wide) {
+          caption.control.style.fontSize = measures.shrunkFontSize(caption.size, caption.room, caption.needed) + 'px';
+        }
+        controls = wide.map((caption) => caption.control);
       }
     },
 
@@ -87,16 +100,18 @@ const PageLayout = {
     },
 
     // The window of that size, fitted once its language's texts stand (page_set_language) and
-    // whenever the view, full screen or the display mode changes; its captions once its faces are
-    // loaded (the promise answers after the script that builds the window), as they are measured
-    // in the faces they show.
+    // whenever the view, full screen or the display mode changes. Its captions are fitted once it
+    // is built, and again whenever the browser has loaded faces, as they are measured in the faces
+    // they show: the event costs nothing at start, where asking for the faces' readiness would lay
+    // out the empty window.
     start: (width, height, fontPoints) => {
       layout.formSize = {width: width, height: height, textPixels: fontPoints * 4 / 3};
       window.addEventListener('resize', layout.fit);
       document.addEventListener('fullscreenchange', layout.fit);
       document.addEventListener('webkitfullscreenchange', layout.fit);
       matchMedia('(display-mode: fullscreen)').addEventListener('change', layout.fit);
-      document.fonts.ready.then(layout.fitCaptions);
+      queueMicrotask(layout.fitCaptions);
+      document.fonts.addEventListener('loadingdone', layout.fitCaptions);
     },
   },
 };

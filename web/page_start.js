@@ -13,6 +13,8 @@ function cannotRun() {
   }
 }
 // Five digits a group of four bytes, the first the highest; a last group of n + 1 digits holds n bytes.
+// A group is below 2^32, so its bytes are shifted out of it as an unsigned whole number: this runs
+// on every open, before the module can start, and shifts are what a cold script does fastest.
 function inflated(text) {
   const digits = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!#$%&()*+-;.=>?@^_`{|}~';
   const value = new Uint8Array(128);
@@ -21,9 +23,7 @@ function inflated(text) {
   for (let at = 0, to = 0; at < text.length; at += 5) {
     let group = 0;
     for (let i = at; i < at + 5; ++i) group = group * 85 + (i < text.length ? value[text.charCodeAt(i)] : 84);
-    for (let shift = 3; shift >= 0; --shift, ++to) {
-      if (to < bytes.length) bytes[to] = Math.floor(group / 2 ** (8 * shift)) % 256;
-    }
+    for (let shift = 24; shift >= 0 && to < bytes.length; shift -= 8) bytes[to++] = group >>> shift;
   }
   return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')));
 }
