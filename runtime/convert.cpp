@@ -2,14 +2,14 @@
 
 #include "runtime/arithmetic.h"
 #include "runtime/error.h"
+#include "runtime/rounded_digits.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <fast_float/fast_float.h>
+#endif
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 namespace vornalit {
@@ -97,37 +97,23 @@ LeadingNumber scanLeadingNumber(std::string_view text)
     return number;
 }
 
-// The value, positive, correctly rounded to 15 significant digits: d.dddddddddddddde+xx, whatever
-// the locale. The desktop's library writes it fastest with to_chars; emscripten's has no
-// to_chars for doubles, and its printf (musl's) rounds correctly and knows no locale.
-std::string_view scientific15(double value, std::array<char, 32>& buffer)
-{
-    constexpr int kDigitsAfterPoint = 14;
-#if defined(__EMSCRIPTEN__)
-    const int written = std::snprintf(buffer.data(), buffer.size(), "%.*e", kDigitsAfterPoint, value);
-    return {buffer.data(), static_cast<std::size_t>(written)};
-#else
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, kDigitsAfterPoint);
-    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
-#endif
-}
-
 // A number with a fraction, an exponent or many digits; kept apart from the plain whole numbers,
 // which a pupil types most, so that their path needs no parser's room on the stack.
 [[gnu::noinline]] double parsedMagnitude(std::string_view text, const LeadingNumber& number)
 {
-    std::string_view digits = text.substr(number.begin, number.end - number.begin);
-    std::string withPoint;
-    if (number.separator != std::string_view::npos && text[number.separator] == ',') {
-        withPoint = digits;
-        withPoint[number.separator - number.begin] = '.';
-        digits = withPoint;
+    std::string digits(text.substr(number.begin, number.end - number.begin));
+    if (number.separator != std::string_view::npos) {
+        digits[number.separator - number.begin] = '.';
     }
-    // fast_float reads correctly rounded, whatever the locale; beyond the double range it gives an
-    // infinity, and below it 0.
+    // Both read correctly rounded, whatever the locale, and give an infinity beyond the double range
+    // and 0 below it. The desktop's strtod would take the locale's decimal mark; emscripten's
+    // (musl's) knows no locale, and spares the page fast_float's table of powers of five.
+#if defined(__EMSCRIPTEN__)
+    const double value = std::strtod(digits.c_str(), nullptr);
+#else
     double value = 0.0;
     fast_float::from_chars(digits.data(), digits.data() + digits.size(), value);
+#endif
     if (std::isinf(value)) {
         throw RuntimeError(ErrorKind::Overflow);
     }
@@ -136,25 +122,12 @@ std::string_view scientific15(double value, std::array<char, 32>& buffer)
 
 // A value's significant digits, at most 15 and without trailing zeros, and its decimal exponent:
 // 9e9 as "9" and 9.
-struct Significand {
-    std::string digits;
-    int exponent = 0;
-};
-
-Significand significand(double value)
+RoundedDigits significand(double value)
 {
-    std::array<char, 32> buffer{};
-    const std::string_view scientific = scientific15(std::fabs(value), buffer);
-    const std::size_t exponentAt = scientific.find('e');
-
-    Significand number{std::string(1, scientific[0])};
-    number.digits += scientific.substr(2, exponentAt - 2);
-    number.digits.erase(number.digits.find_last_not_of('0') + 1);
-    std::from_chars(scientific.data() + exponentAt + 2, scientific.data() + scientific.size(), number.exponent);
-    if (scientific[exponentAt + 1] == '-') {
-        number.exponent = -number.exponent;
-    }
-    return number;
+    constexpr int kSignificantDigits = 15;
+    RoundedDigits rounded = roundedDigits(std::fabs(value), kSignificantDigits);
+    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+    return rounded;
 }
 
 // d,ddd: the first digit, and the others after the mark.

@@ -57,6 +57,29 @@ TEST(TextToNumber, ReadsTheLeadingNumberOfAText)
     EXPECT_EQ(textToNumber(largest), std::numeric_limits<double>::max());
 }
 
+// The desktop and the page read numbers with different parsers; both must round every text to the
+// nearest double, ties to even, however many digits it has.
+TEST(TextToNumber, RoundsToTheNearestDoubleOnBothFaces)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"9007199254740993", 0x1p53},
+        {"9007199254740995", 0x1.0000000000002p53},
+        {"1,00000000000000011102230246251565404236316680908203125", 1.0},
+        {"1,00000000000000011102230246251565404236316680908203126", 0x1.0000000000001p0},
+        {"2,2250738585072011e-308", 0x0.fffffffffffffp-1022},
+        {"4,9406564584124654e-324", 0x0.0000000000001p-1022},
+        {"2,4703282292062328e-324", 0x0.0000000000001p-1022},
+        {"2,4703282292062327e-324", 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textToNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
 TEST(TextToNumber, RaisesOverflowBeyondTheDoubleRange)
 {
     for (const char* text : {"1e309", "-2e308", "1e99999999999999999999", "0,001e312"}) {
