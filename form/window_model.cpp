@@ -16,11 +16,12 @@ std::string describedText(std::string_view field)
 
 }  // namespace
 
-WindowModel::WindowModel(WindowView& view, const Language& language, Presets presets)
+WindowModel::WindowModel(WindowView& view, const Language& language, Presets presets, SeedSource freshSeeds)
     : view_(view),
       language_(&language),
       presets_(std::move(presets)),
-      bounds_{describedText(kBoundFields[0]), describedText(kBoundFields[1])}
+      bounds_{describedText(kBoundFields[0]), describedText(kBoundFields[1])},
+      freshSeeds_(freshSeeds)
 {
 }
 
@@ -32,11 +33,7 @@ void WindowModel::start()
         }
     }
     chooseKind(presets_.kind.value_or(IntervalKind::KindBelow));
-    if (presets_.seed) {
-        random_.reseed(*presets_.seed);
-    } else {
-        random_.reseed();
-    }
+    random_.reseed(presets_.seed ? *presets_.seed : freshSeeds_());
     if (presets_.paused) {
         pause();
     }
@@ -163,7 +160,7 @@ std::string WindowModel::setUpQuery() const
 std::string WindowModel::share()
 {
     if (!presets_.seed) {
-        presets_.seed = freshSeed();
+        presets_.seed = freshSeeds_();
     }
     random_.reseed(*presets_.seed);
     pause();

@@ -10,6 +10,7 @@
 #include "runtime/text.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,11 @@ class WindowView;
 // draws what the model tells it changed.
 class WindowModel : private TickHost {
 public:
-    WindowModel(WindowView& view, const Language& language, Presets presets = {});
+    // Where a sequence starts without a preset seed: the system's entropy, or a face's own source
+    // of it (the page's is the browser's, which spares it the library's clocks and their errors).
+    using SeedSource = std::uint32_t (*)();
+
+    WindowModel(WindowView& view, const Language& language, Presets presets = {}, SeedSource freshSeeds = freshSeed);
 
     // The window's start: the presets' bounds, the kind (the first unless a preset names another),
     // the seed, a paused start.
@@ -82,7 +87,8 @@ private:
     bool editing_ = false;
     FailureLine failureLine_;
     Text failure_;
-    RandomGenerator random_;
+    SeedSource freshSeeds_;
+    RandomGenerator random_{0};  // seeded by start()
 };
 
 }  // namespace vornalit

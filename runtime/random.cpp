@@ -4,11 +4,6 @@
 
 namespace vornalit {
 
-RandomGenerator::RandomGenerator()
-{
-    reseed();
-}
-
 RandomGenerator::RandomGenerator(std::uint32_t seed) : engine_(seed)
 {
 }
@@ -18,19 +13,6 @@ float RandomGenerator::next()
     constexpr int kDroppedBits = 32 - 24;
     constexpr float kStep = 0x1p-24F;
     return static_cast<float>(engine_() >> kDroppedBits) * kStep;
-}
-
-void RandomGenerator::reseed()
-{
-    std::random_device entropy;
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seeds{entropy(),
-                        entropy(),
-                        entropy(),
-                        entropy(),
-                        static_cast<std::uint32_t>(ticks),
-                        static_cast<std::uint32_t>(ticks >> 32U)};
-    engine_.seed(seeds);
 }
 
 std::uint32_t freshSeed()

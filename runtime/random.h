@@ -14,13 +14,10 @@ public:
 // Draws k / 2^24 with k uniform in [0, 2^24): every draw is exact in single precision and below 1.
 class RandomGenerator final : public RandomSource {
 public:
-    RandomGenerator();  // seeded as reseed() does
     explicit RandomGenerator(std::uint32_t seed);
 
     float next() override;
 
-    // Seeds from the system's entropy source mixed with the clock.
-    void reseed();
     // Seeds with the seed given: the same seed draws the same sequence on every machine.
     void reseed(std::uint32_t seed);
 
@@ -28,8 +25,8 @@ private:
     std::mt19937 engine_;
 };
 
-// A seed drawn from the system's entropy source and the clock, for a sequence that others are to
-// draw again from it.
+// A seed drawn from the system's entropy source and the clock, for a sequence that nobody can
+// foresee, or that others are to draw again from it.
 std::uint32_t freshSeed();
 
 }  // namespace vornalit

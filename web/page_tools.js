@@ -128,6 +128,11 @@ const PageTools = {
     }, 250);
   },
 
+  // A seed from the browser's own source of randomness, which WebAssembly has no other way to.
+  page_fresh_seed: function () {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+  },
+
   page_address__deps: ['$page'],
   page_address: function () {
     return page.copied(location.href);

@@ -26,6 +26,7 @@ void page_place_control(const char* name, int left, int top, int width, int heig
 char* page_wanted_languages();
 char* page_address_query();
 char* page_address();
+std::uint32_t page_fresh_seed();
 void page_show_share(const char* address, const char* fromFile, const char* title, const char* codeName,
                      const char* copy, const char* close, const std::uint8_t* modules, int side, int quietZone);
 void page_replace_address(const char* query);
@@ -131,7 +132,7 @@ PageWindow::PageWindow(const std::string& wantedLanguages)
 }
 
 PageWindow::PageWindow(const Presets& presets, const std::string& wantedLanguages)
-    : model_(*this, windowLanguage(presets, wantedLanguages), presets)
+    : model_(*this, windowLanguage(presets, wantedLanguages), presets, page_fresh_seed)
 {
     const WindowDescription& window = mainFormDescription();
     std::string families;

@@ -1327,6 +1327,15 @@ class PagePresets(PageCase):
         WebDriverWait(self.driver, PATIENCE).until(
             lambda driver: driver.current_url.endswith("?id=42&kind=outside&lower=10&upper=20&lang=bg#part2"))
 
+    def test_without_a_seed_each_open_draws_its_own_sequence(self):
+        sequences = set()
+        for _ in range(3):
+            self.open_in(self.driver, "?paused=1")
+            for _ in range(7):
+                self.tick()
+            sequences.add(tuple(self.rows()))
+        self.assertEqual(len(sequences), 3, "the browser's randomness seeds every open")
+
     def test_a_ticks_swap_of_the_bounds_reloads_as_it_was_shown(self):
         self.open_in(self.driver, "?kind=between&lower=1e5&upper=1&seed=3&lang=bg")
         WebDriverWait(self.driver, PATIENCE).until(lambda driver: self.text("UpperBound") == "100000")

@@ -189,7 +189,7 @@ TEST(Presets, OneSeedDrawsOneSequence)
         const Presets presets = readPresets({{"kind", expected.kind}}, "", complaints);
         ASSERT_TRUE(presets.kind) << expected.kind;
         PlainTickHost host(expected.first, expected.second);
-        RandomGenerator random;
+        RandomGenerator random(freshSeed());
         random.reseed(expected.seed);
         std::vector<std::string> drawn;
         for (int tick = 0; tick < 20; ++tick) {

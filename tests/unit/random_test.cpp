@@ -30,11 +30,10 @@ TEST(RandomGenerator, GivesExact24BitDrawsBelowOne)
     }
 }
 
-TEST(RandomGenerator, ReseedingFromTheClockGivesNewSequences)
+TEST(RandomGenerator, FreshSeedsGiveNewSequences)
 {
-    RandomGenerator first;
-    RandomGenerator second;
-    second.reseed();
+    RandomGenerator first(freshSeed());
+    RandomGenerator second(freshSeed());
     int same = 0;
     for (int i = 0; i < 8; ++i) {
         same += first.next() == second.next() ? 1 : 0;
