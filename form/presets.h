@@ -22,7 +22,7 @@ struct Presets {
     const Language* language = nullptr;                // the language asked for, where it has a catalogue
     std::optional<IntervalKind> kind;                  // the start chooses it instead of the first
     std::array<std::optional<std::string>, 2> bounds;  // the fields' texts instead of "50" and "500"
-    std::optional<std::uint32_t> seed;                 // the start seeds with it instead of the clock
+    std::optional<std::uint32_t> seed;                 // the start seeds with it instead of a fresh seed
     bool paused = false;                               // the drawing waits for "Изведи числа"
 };
 
