@@ -8,13 +8,6 @@ RandomGenerator::RandomGenerator(std::uint32_t seed) : engine_(seed)
 {
 }
 
-float RandomGenerator::next()
-{
-    constexpr int kDroppedBits = 32 - 24;
-    constexpr float kStep = 0x1p-24F;
-    return static_cast<float>(engine_() >> kDroppedBits) * kStep;
-}
-
 std::uint32_t freshSeed()
 {
     std::random_device entropy;

@@ -16,7 +16,13 @@ class RandomGenerator final : public RandomSource {
 public:
     explicit RandomGenerator(std::uint32_t seed);
 
-    float next() override;
+    // Inline, so that a caller that knows the generator draws without a call.
+    float next() override
+    {
+        constexpr int kDroppedBits = 32 - 24;
+        constexpr float kStep = 0x1p-24F;
+        return static_cast<float>(engine_() >> kDroppedBits) * kStep;
+    }
 
     // Seeds with the seed given: the same seed draws the same sequence on every machine.
     void reseed(std::uint32_t seed);
