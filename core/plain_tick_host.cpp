@@ -10,7 +10,7 @@ PlainTickHost::PlainTickHost(std::string firstBound, std::string secondBound, Ro
 {
 }
 
-std::string PlainTickHost::GetBoundText(int field) const
+const std::string& PlainTickHost::GetBoundText(int field) const
 {
     return bounds_[boundFieldIndex(field)];
 }

@@ -13,7 +13,7 @@ class PlainTickHost final : public TickHost {
 public:
     PlainTickHost(std::string firstBound, std::string secondBound, RollingList rows = {});
 
-    std::string GetBoundText(int field) const override;
+    const std::string& GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
     void RemoveFirstRow() override;
     void AppendRow(const std::string& text) override;

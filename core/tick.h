@@ -13,7 +13,8 @@ namespace vornalit {
 class TickHost {
 public:
     virtual ~TickHost() = default;
-    virtual std::string GetBoundText(int field) const = 0;
+    // What the field holds; every host keeps its fields' texts, so the tick reads them in place.
+    virtual const std::string& GetBoundText(int field) const = 0;
     virtual void SetBoundText(int field, const std::string& text) = 0;
     virtual void RemoveFirstRow() = 0;
     virtual void AppendRow(const std::string& text) = 0;

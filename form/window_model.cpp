@@ -173,7 +173,7 @@ std::string WindowModel::share()
                         presets_.language != nullptr ? languageTag(*language_) : "");
 }
 
-std::string WindowModel::GetBoundText(int field) const
+const std::string& WindowModel::GetBoundText(int field) const
 {
     return boundText(field);
 }

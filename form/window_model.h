@@ -72,7 +72,7 @@ public:
     std::string share();
 
 private:
-    std::string GetBoundText(int field) const override;
+    const std::string& GetBoundText(int field) const override;
     void SetBoundText(int field, const std::string& text) override;
     void RemoveFirstRow() override;
     void AppendRow(const std::string& text) override;

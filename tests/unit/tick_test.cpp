@@ -26,7 +26,7 @@ class RecordingHost final : public TickHost {
 public:
     RecordingHost(std::string first, std::string second) : plain_(std::move(first), std::move(second)) { }
 
-    std::string GetBoundText(int field) const override
+    const std::string& GetBoundText(int field) const override
     {
         log_.push_back("get " + std::to_string(field));
         return plain_.GetBoundText(field);
