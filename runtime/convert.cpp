@@ -42,8 +42,9 @@ struct LeadingNumber {
 constexpr std::size_t kExactWholeDigits = 15;
 
 // The digits and the separator are counted in locals, which the compiler keeps in registers:
-// a pupil's bound is read four times a tick.
-LeadingNumber scanLeadingNumber(std::string_view text)
+// a pupil's bound is read four times a tick. Inlined into both readers, so that what it finds
+// stays in registers too, where a call would return it through memory.
+[[gnu::always_inline]] inline LeadingNumber scanLeadingNumber(std::string_view text)
 {
     LeadingNumber number;
     const char* const begin = text.data();
