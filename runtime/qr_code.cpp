@@ -489,6 +489,11 @@ int QrCode::side() const noexcept
     return side_;
 }
 
+const std::vector<std::uint8_t>& QrCode::modules() const noexcept
+{
+    return modules_;
+}
+
 bool QrCode::dark(int x, int y) const noexcept
 {
     return modules_[static_cast<std::size_t>(y) * static_cast<std::size_t>(side_) + static_cast<std::size_t>(x)] != 0;

@@ -17,12 +17,13 @@ public:
     // Raises the runtime's Overflow where the bytes are more than version 40 holds at that level.
     QrCode(std::string_view bytes, QrCorrection correction);
 
-    int side() const noexcept;               // in modules, without the quiet zone: 21 to 177
-    bool dark(int x, int y) const noexcept;  // x the column, y the row, from the top left
+    int side() const noexcept;                                  // in modules, without the quiet zone: 21 to 177
+    bool dark(int x, int y) const noexcept;                     // x the column, y the row, from the top left
+    const std::vector<std::uint8_t>& modules() const noexcept;  // row by row, 1 for dark
 
 private:
     int side_ = 0;
-    std::vector<std::uint8_t> modules_;  // row by row, 1 for dark
+    std::vector<std::uint8_t> modules_;
 };
 
 }  // namespace vornalit

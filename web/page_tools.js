@@ -128,7 +128,7 @@ const PageTools = {
     }, 250);
   },
 
-  // A seed from the browser's own source of randomness, which WebAssembly has no other way to.
+  // A seed from the browser's own source of randomness, where the desktop takes the system's entropy.
   page_fresh_seed: function () {
     return crypto.getRandomValues(new Uint32Array(1))[0];
   },

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -279,22 +280,15 @@ void PageWindow::share()
     rememberSetUp();
     const std::string page = takenText(page_address());
     const std::string address = sharedAddress(page, query);
-    // The code's modules row by row, 1 for dark; none for a page that no phone can open.
-    std::vector<std::uint8_t> modules;
-    int side = 0;
+    // No code for a page that no phone can open.
+    std::optional<QrCode> code;
     if (isWebAddress(page)) {
-        const QrCode code(address, kCodeCorrection);
-        side = code.side();
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                modules.push_back(code.dark(x, y) ? 1 : 0);
-            }
-        }
+        code.emplace(address, kCodeCorrection);
     }
     const auto text = [this](Text shown) { return terminated(model_.translated(shown)); };
-    page_show_share(address.c_str(), isWebAddress(page) ? "" : text(kShareFromFile).c_str(), text(kShareTool).c_str(),
-                    text(kShareCodeName).c_str(), text(kShareCopy).c_str(), text(kShareClose).c_str(), modules.data(),
-                    side, kCodeQuietZone);
+    page_show_share(address.c_str(), code ? "" : text(kShareFromFile).c_str(), text(kShareTool).c_str(),
+                    text(kShareCodeName).c_str(), text(kShareCopy).c_str(), text(kShareClose).c_str(),
+                    code ? code->modules().data() : nullptr, code ? code->side() : 0, kCodeQuietZone);
 }
 
 void PageWindow::rememberSetUp()
