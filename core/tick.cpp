@@ -30,10 +30,10 @@ void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMar
     if (lowerBound > upperBound && writing == BoundWriting::WriteBack) {
         host.SetBoundText(0, numberToText(upperBound, mark));
         host.SetBoundText(1, numberToText(lowerBound, mark));
+        // The draw uses what the fields hold now, so a moved bound is read back from its text.
+        lowerBound = readBound(host, 0);
+        upperBound = readBound(host, 1);
     }
-    // The draw uses what the fields hold now, so a moved bound is read back from its text.
-    lowerBound = readBound(host, 0);
-    upperBound = readBound(host, 1);
     if (lowerBound > upperBound) {
         std::swap(lowerBound, upperBound);  // ordered for this draw only, the writing being held
     }

@@ -97,14 +97,23 @@ TEST(RunTick, OrdersTheBoundsAndRollsTheNewNumberIn)
     }
 }
 
-TEST(RunTick, ReadsBothFieldsTwiceAndDrawsBeforeTheListChanges)
+TEST(RunTick, ReadsTheFieldsAgainOnlyAfterWritingThemAndDrawsBeforeTheListChanges)
 {
-    RecordingHost host("500", "50");
-    ScriptedRandom random({k625});
-    RunTick(host, IntervalKind::KindBetween, random);
-    const std::vector<std::string> expected = {"get 0", "get 1", "set 0 50", "set 1 500",
-                                               "get 0", "get 1", "remove",   "append 225"};
-    EXPECT_EQ(host.log(), expected);
+    struct Case {
+        const char* first;
+        const char* second;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"500", "50", {"get 0", "get 1", "set 0 50", "set 1 500", "get 0", "get 1", "remove", "append 225"}},
+        {"50", "500", {"get 0", "get 1", "remove", "append 225"}},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host(c.first, c.second);
+        ScriptedRandom random({k625});
+        RunTick(host, IntervalKind::KindBetween, random);
+        EXPECT_EQ(host.log(), c.steps) << c.first << " and " << c.second;
+    }
 }
 
 TEST(RunTick, WhileWritingIsHeldDrawsWithTheOrderedBoundsAndWritesNothing)
