@@ -100,8 +100,7 @@ double inkDepth(const QString& text, const QFont& font)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> places = run.positions();
         for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph) {
-            depth = std::max(depth,
-                             run.rawFont().pathForGlyph(glyphs[glyph]).boundingRect().bottom() + places[glyph].y());
+            depth = std::max(depth, run.rawFont().boundingRect(glyphs[glyph]).bottom() + places[glyph].y());
         }
     }
     return depth;
