@@ -23,7 +23,7 @@ public:
 [[noreturn]] void raiseNoSuchField();
 
 // The index of a bound field, 0 or 1, for a host's arrays; any other raises ControlFailure, as a
-// control that is not there would. Inline: every tick asks for it six times.
+// control that is not there would. Inline: a tick asks for it up to six times.
 inline std::size_t boundFieldIndex(int field)
 {
     if (field != 0 && field != 1) [[unlikely]] {
