@@ -5,13 +5,29 @@
 #include "runtime/random.h"
 
 #include <cstdint>
-#include <variant>
 
 namespace vornalit {
 
 enum class IntervalKind : std::int16_t { KindBelow = 0, KindAbove = 1, KindBetween = 2, KindOutside = 3 };
 
-using DrawnValue = std::variant<std::int32_t, double>;
+// A drawn number as the rules type it: the 32-bit whole that a remainder alone gives, or the
+// double of a bound plus a remainder. The whole is held in the double, where every 32-bit whole is
+// exact, so that a draw leaves in two registers: a std::variant of the two was copied through
+// memory on every draw, and stalled there.
+class DrawnValue {
+public:
+    constexpr DrawnValue(std::int32_t whole) : value_(whole), whole_(true) { }
+    constexpr DrawnValue(double value) : value_(value), whole_(false) { }
+
+    constexpr bool isWhole() const { return whole_; }
+    constexpr std::int32_t whole() const { return static_cast<std::int32_t>(value_); }
+    constexpr double value() const { return value_; }
+    bool operator==(const DrawnValue&) const = default;
+
+private:
+    double value_;
+    bool whole_;
+};
 
 // KindBetween and KindOutside take two bounds; every kind below 2 takes one.
 constexpr bool hasTwoBounds(IntervalKind kind)
@@ -42,7 +58,7 @@ inline std::int16_t parityDraw(RandomSource& random)
 // One pseudo-random number of the kind: one draw from the source, two for KindOutside.
 // Raises the runtime's error where the arithmetic fails (a divisor that rounds to 0, a value
 // beyond the 32-bit or double range). Defined here, as the arithmetic is, so that a caller inlines
-// it: returned from a call, the variant would pass through memory on every draw.
+// it.
 inline DrawnValue DrawNumber(IntervalKind kind, double lowerBound, double upperBound, RandomSource& random)
 {
     switch (kind) {

@@ -40,7 +40,7 @@ void RunTick(TickHost& host, IntervalKind kind, RandomSource& random, DecimalMar
 
     const DrawnValue drawn = DrawNumber(kind, lowerBound, upperBound, random);
     host.RemoveFirstRow();
-    host.AppendRow(std::visit([mark](auto value) { return numberToText(value, mark); }, drawn));
+    host.AppendRow(drawn.isWhole() ? numberToText(drawn.whole(), mark) : numberToText(drawn.value(), mark));
 }
 
 }  // namespace vornalit

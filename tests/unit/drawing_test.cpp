@@ -5,9 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <vector>
 
 using namespace vornalit;
+
+namespace vornalit {
+
+// A failing case names the drawn number and its type.
+void PrintTo(const DrawnValue& drawn, std::ostream* out)
+{
+    *out << drawn.value() << (drawn.isWhole() ? " (whole)" : " (double)");
+}
+
+}  // namespace vornalit
 
 namespace {
 

@@ -5,18 +5,8 @@
 
 #include <array>
 #include <cmath>
-#include <variant>
 
 using namespace vornalit;
-
-namespace {
-
-double valueOf(const DrawnValue& drawn)
-{
-    return std::visit([](auto value) { return static_cast<double>(value); }, drawn);
-}
-
-}  // namespace
 
 TEST(RandomGenerator, GivesExact24BitDrawsBelowOne)
 {
@@ -52,13 +42,13 @@ TEST(DrawNumberStatistics, StaysInTheRangeOfEachKindWithTheStartBounds)
     for (const Range& range : {Range{IntervalKind::KindBelow, 0, 49}, Range{IntervalKind::KindAbove, 50, 249},
                                Range{IntervalKind::KindBetween, 50, 499}}) {
         for (int i = 0; i < 20000; ++i) {
-            const double value = valueOf(DrawNumber(range.kind, 50, 500, random));
+            const double value = DrawNumber(range.kind, 50, 500, random).value();
             ASSERT_GE(value, range.lowest);
             ASSERT_LE(value, range.highest);
         }
     }
     for (int i = 0; i < 20000; ++i) {
-        const double value = valueOf(DrawNumber(IntervalKind::KindOutside, 50, 500, random));
+        const double value = DrawNumber(IntervalKind::KindOutside, 50, 500, random).value();
         ASSERT_TRUE((value >= 0 && value <= 49) || (value >= 500 && value <= 999)) << value;
     }
 }
@@ -69,8 +59,7 @@ TEST(DrawNumberStatistics, ReachesEveryValueOfASmallRangeAboutEquallyOften)
     constexpr int kDraws = 100000;
     std::array<int, 5> counts{};
     for (int i = 0; i < kDraws; ++i) {
-        counts.at(
-            static_cast<std::size_t>(std::get<std::int32_t>(DrawNumber(IntervalKind::KindBelow, 5, 5, random))))++;
+        counts.at(static_cast<std::size_t>(DrawNumber(IntervalKind::KindBelow, 5, 5, random).whole()))++;
     }
     for (const int count : counts) {
         EXPECT_NEAR(count, kDraws / 5, kDraws / 100);
@@ -83,7 +72,7 @@ TEST(DrawNumberStatistics, BothParitiesOfOutsideAreAboutEquallyLikely)
     constexpr int kDraws = 100000;
     int above = 0;
     for (int i = 0; i < kDraws; ++i) {
-        above += valueOf(DrawNumber(IntervalKind::KindOutside, 50, 500, random)) >= 500 ? 1 : 0;
+        above += DrawNumber(IntervalKind::KindOutside, 50, 500, random).value() >= 500 ? 1 : 0;
     }
     EXPECT_NEAR(above, kDraws / 2, kDraws / 100);
 }
