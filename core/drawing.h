@@ -12,8 +12,8 @@ enum class IntervalKind : std::int16_t { KindBelow = 0, KindAbove = 1, KindBetwe
 
 // A drawn number as the rules type it: the 32-bit whole that a remainder alone gives, or the
 // double of a bound plus a remainder. The whole is held in the double, where every 32-bit whole is
-// exact, so that a draw leaves in two registers: a std::variant of the two was copied through
-// memory on every draw, and stalled there.
+// exact, so that a draw leaves in two registers, where a std::variant of the two is copied through
+// memory on every draw and stalls there.
 class DrawnValue {
 public:
     constexpr DrawnValue(std::int32_t whole) : value_(whole), whole_(true) { }
