@@ -22,6 +22,13 @@ def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
 
 
+def windows_named(name):
+    """The windows whose names hold the text. xdotool fails where it finds none, and where a window
+    that another program is still making or closing vanishes while it reads the names: none, then."""
+    found = subprocess.run(["xdotool", "search", "--name", name], capture_output=True, text=True)
+    return found.stdout.split() if found.returncode == 0 else []
+
+
 class UnderOpenbox(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -30,9 +37,8 @@ class UnderOpenbox(unittest.TestCase):
         time.sleep(0.5)
         cls.program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        assert wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Математика"],
-                                               capture_output=True).returncode == 0)
-        cls.window = output("xdotool", "search", "--name", "Математика").split()[0]
+        assert wait_for(lambda: windows_named("Математика"))
+        cls.window = windows_named("Математика")[0]
 
     @classmethod
     def tearDownClass(cls):
@@ -74,9 +80,8 @@ class UnderOpenbox(unittest.TestCase):
             program = subprocess.Popen([PROGRAM, *options, "--kind=above"], env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                self.assertTrue(wait_for(lambda: len(output("xdotool", "search", "--name", "Математика").split()) == 2))
-                window = [found for found in output("xdotool", "search", "--name", "Математика").split()
-                          if found != self.window][0]
+                self.assertTrue(wait_for(lambda: len(windows_named("Математика")) == 2))
+                window = [found for found in windows_named("Математика") if found != self.window][0]
                 geometry = lambda: tuple(int(number) for number in output("xdotool", "getwindowgeometry", window)
                                          .splitlines()[-1].split()[-1].split("x"))
                 self.assertTrue(wait_for(lambda: geometry() == size), (options, geometry()))
